@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+// Where "the current time in seconds" comes from when the generator is seeded. Tests and
+// tavlo-lab replace it with a fixed seed so that a search is reproducible on the same C library.
+using SeedSource = std::function<unsigned()>;
+unsigned CurrentTimeSeconds();
+SeedSource FixedSeed(unsigned seed);
+
+// The system's one pseudo-random generator: the C library's rand(), seeded with the time.
+class RandomSource {
+ public:
+  explicit RandomSource(SeedSource seeds = CurrentTimeSeconds) : seeds_(std::move(seeds)) {}
+  virtual ~RandomSource() = default;
+
+  void SeedWithTime();
+  int Rand();
+  // Reseeds with the time, draws rand() % n, and hands out that value and n - 1 minus it on
+  // alternate calls. n below 1 has no meaningful answer and gives 0 without drawing.
+  int RandomBelow(int n);
+
+ private:
+  SeedSource seeds_;
+  std::atomic<bool> mirrored_{false};
+};

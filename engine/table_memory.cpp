@@ -1,0 +1,19 @@
+#include "engine/table_memory.h"
+
+DeckKnowledge FreshDeckKnowledge() {
+  DeckKnowledge deck;
+  for (int i = 0; i < kDeckSize; ++i) deck[i] = DeckCard(i);
+  return deck;
+}
+
+void TableMemory::ResetForNewDeal() {
+  myHand.clear();
+  discardHistory.clear();
+  opponentTaken.clear();
+  opponentDiscards.clear();
+  helpList.clear();
+  upcard = CCard();
+  lastTaken = CCard();
+  knockLimit = 0;
+  deck = FreshDeckKnowledge();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "engine/card.h"
+#include "engine/table_record.h"
+#include "screen/rgb_image.h"
+
+using DeckKnowledge = std::array<CCard, kDeckSize>;
+
+// Every entry's letters from its deck index, all flags 0.
+DeckKnowledge FreshDeckKnowledge();
+
+// What the table reader remembers of the deal between reads. One instance belongs to the
+// application; the reader writes it and the engine and the panel read it.
+struct TableMemory {
+  CardList myHand;
+  CardList discardHistory;
+  CardList opponentTaken;
+  CardList opponentDiscards;  // each card at most once
+  CardList helpList;          // a card may appear more than once
+  CCard upcard;
+  CCard lastTaken;
+  int knockLimit = 0;
+  DeckKnowledge deck = FreshDeckKnowledge();
+  std::array<RgbImage, kRecordLength> actionImages;  // kept for the life of the process
+
+  // A new deal: forget the deal, keep the action images.
+  void ResetForNewDeal();
+};
