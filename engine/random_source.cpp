@@ -3,18 +3,25 @@
 #include <cstdlib>
 #include <ctime>
 
-unsigned CurrentTimeSeconds() { return static_cast<unsigned>(std::time(nullptr)); }
+unsigned CurrentTimeSeconds() {
+  return static_cast<unsigned>(std::time(nullptr));
+}
 
 SeedSource FixedSeed(unsigned seed) {
   return [seed] { return seed; };
 }
 
-void RandomSource::SeedWithTime() { std::srand(seeds_()); }
+void RandomSource::SeedWithTime() {
+  std::srand(seeds_());
+}
 
-int RandomSource::Rand() { return std::rand(); }
+int RandomSource::Rand() {
+  return std::rand();
+}
 
 int RandomSource::RandomBelow(int n) {
-  if (n < 1) return 0;
+  if (n < 1)
+    return 0;
   SeedWithTime();
   const int value = Rand() % n;
   bool mirrored = mirrored_.load();

@@ -2,7 +2,8 @@
 
 DeckKnowledge FreshDeckKnowledge() {
   DeckKnowledge deck;
-  for (int i = 0; i < kDeckSize; ++i) deck[i] = DeckCard(i);
+  for (int i = 0; i < kDeckSize; ++i)
+    deck[i] = DeckCard(i);
   return deck;
 }
 

@@ -37,7 +37,9 @@ enum RecordPosition : int {
 // Positions 0 to 17 are buttons answered at once by the engine and clicked by the executor.
 inline constexpr int kLastButtonPosition = 17;
 
-inline TableRecord BlankRecord() { return TableRecord(kRecordLength, '.'); }
+inline TableRecord BlankRecord() {
+  return TableRecord(kRecordLength, '.');
+}
 
 inline bool IsSet(const TableRecord& record, int position) {
   return position >= 0 && position < static_cast<int>(record.size()) && record[position] == 'X';

@@ -7,7 +7,8 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-// {left, top, right, bottom}: inclusive when pixels are read, half-open when a click point is chosen.
+// {left, top, right, bottom}: inclusive when pixels are read, half-open when a click point is
+// chosen.
 struct Rect {
   int left = 0;
   int top = 0;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/card.h"
+#include "engine/random_source.h"
+#include "engine/table_memory.h"
+#include "engine/table_record.h"
+#include "screen/geometry.h"
+#include "settings/settings_values.h"
+
+inline constexpr Point kNoMove{-1, -1};
+inline constexpr Point kPassMove{-7, -7};  // as result point 0: press PASS
+
+// The settings that shape the engine's decisions.
+struct GameOptions {
+  bool playforGin = false;
+  bool underknock = false;
+  bool acesHigh = false;
+  bool blockOpponent = false;
+
+  static GameOptions From(const SettingsValues& settings) {
+    return {settings.playforGin, settings.underknock, settings.acesHigh, settings.blockOpponent};
+  }
+};
+
+// Everything one search reads, taken together when it starts, so that the table reader can go on
+// updating the table memory while the search runs.
+struct SearchInputs {
+  CardList hand;
+  CCard upcard;
+  CCard lastTaken;
+  CardList helpList;
+  TableRecord record = BlankRecord();
+  int knockLimit = 0;
+  Point stockPoint;
+  Point knockPoint;
+  DeckKnowledge deck = FreshDeckKnowledge();
+  GameOptions options;
+};
+
+struct SearchOutcome {
+  Point result0 = kNoMove;
+  Point result1 = kNoMove;  // the card to throw after a knock
+  bool displayRebuilt = false;
+  CardList display;  // melds in display order, each followed by a default card, then deadwood
+  int shownDeadwood = 0;
+};

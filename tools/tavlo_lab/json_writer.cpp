@@ -1,0 +1,45 @@
+#include "tools/tavlo_lab/json_writer.h"
+
+namespace {
+
+std::string CardsJson(const CardList& cards) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i)
+      json += ", ";
+    json += "\"" + (cards[i].IsValid() ? CardText(cards[i]) : std::string("--")) + "\"";
+  }
+  return json + "]";
+}
+
+}  // namespace
+
+JsonObject& JsonObject::Raw(const std::string& name, const std::string& json) {
+  if (!body_.empty())
+    body_ += ", ";
+  body_ += "\"" + name + "\": " + json;
+  return *this;
+}
+
+JsonObject& JsonObject::Field(const std::string& name, int value) {
+  return Raw(name, std::to_string(value));
+}
+
+JsonObject& JsonObject::Field(const std::string& name, bool value) {
+  return Raw(name, value ? "true" : "false");
+}
+
+JsonObject& JsonObject::Field(const std::string& name, const Point& point) {
+  return Raw(name, "[" + std::to_string(point.x) + ", " + std::to_string(point.y) + "]");
+}
+
+JsonObject& JsonObject::Field(const std::string& name, const CardList& cards) {
+  return Raw(name, CardsJson(cards));
+}
+
+JsonObject& JsonObject::Field(const std::string& name, const MeldList& melds) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < melds.size(); ++i)
+    json += (i ? ", " : "") + CardsJson(melds[i]);
+  return Raw(name, json + "]");
+}

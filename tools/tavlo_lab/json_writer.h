@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/card.h"
+#include "screen/geometry.h"
+
+// Builds one JSON object, field by field, in the order written.
+class JsonObject {
+ public:
+  JsonObject& Field(const std::string& name, int value);
+  JsonObject& Field(const std::string& name, bool value);
+  JsonObject& Field(const std::string& name, const Point& point);
+  JsonObject& Field(const std::string& name, const CardList& cards);  // "--" for a default card
+  JsonObject& Field(const std::string& name, const MeldList& melds);
+  std::string Text() const { return "{" + body_ + "}"; }
+
+ private:
+  JsonObject& Raw(const std::string& name, const std::string& json);
+  std::string body_;
+};

@@ -1,0 +1,95 @@
+#include "tools/tavlo_lab/lab_args.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <sstream>
+
+#include "engine/random_source.h"
+
+LabArgs::LabArgs(const std::vector<std::string>& words, const std::vector<std::string>& flags,
+                 const std::vector<std::string>& valued) {
+  for (const std::string& f : flags)
+    flags_[f] = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word.rfind("--", 0) != 0) {
+      positional_.push_back(word);
+    } else if (flags_.count(word)) {
+      flags_[word] = true;
+    } else if (std::find(valued.begin(), valued.end(), word) != valued.end()) {
+      if (i + 1 >= words.size())
+        throw UsageError(word + " needs a value");
+      values_[word] = words[++i];
+    } else {
+      throw UsageError("unknown option " + word);
+    }
+  }
+}
+
+bool LabArgs::Flag(const std::string& name) const {
+  const auto it = flags_.find(name);
+  return it != flags_.end() && it->second;
+}
+
+std::string LabArgs::Value(const std::string& name, const std::string& fallback) const {
+  const auto it = values_.find(name);
+  return it == values_.end() ? fallback : it->second;
+}
+
+int LabArgs::Int(const std::string& name, int fallback) const {
+  return Has(name) ? ParseInt(Value(name), name) : fallback;
+}
+
+unsigned LabArgs::Seed() const {
+  if (!Has("--seed"))
+    return CurrentTimeSeconds();
+  const int seed = ParseInt(Value("--seed"), "--seed");
+  if (seed < 0)
+    throw UsageError("--seed takes a number from 0 up");
+  return static_cast<unsigned>(seed);
+}
+
+int ParseInt(const std::string& text, const std::string& what) {
+  std::size_t used = 0;
+  long long value = 0;
+  try {
+    value = std::stoll(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size() || value < INT_MIN || value > INT_MAX)
+    throw UsageError(what + " takes a whole number, not '" + text + "'");
+  return static_cast<int>(value);
+}
+
+CCard ParseCard(const std::string& text) {
+  if (text.size() == 2) {
+    const CCard card(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))),
+                     static_cast<char>(std::toupper(static_cast<unsigned char>(text[1]))));
+    if (DeckIndex(card) >= 0)
+      return card;
+  }
+  throw UsageError("bad card '" + text + "': write rank then suit, e.g. TH, AS, 7C");
+}
+
+CardList ParseCards(const std::vector<std::string>& words) {
+  CardList cards;
+  for (const std::string& word : words) {
+    std::string spaced = word;
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream parts(spaced);
+    for (std::string part; parts >> part;) {
+      const CCard card = ParseCard(part);
+      for (const CCard& seen : cards)
+        if (seen.IsSameCard(card))
+          throw UsageError("card " + CardText(card) + " given twice");
+      cards.push_back(card);
+    }
+  }
+  return cards;
+}
+
+CardList ParseCardList(const std::string& text) {
+  return ParseCards({text});
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/card.h"
+
+// A bad command line: main prints the message on one line and exits with code 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Options of one subcommand: flags ("--aceshigh"), options with a value ("--seed 7") and the
+// positional words left over.
+class LabArgs {
+ public:
+  LabArgs(const std::vector<std::string>& words, const std::vector<std::string>& flags,
+          const std::vector<std::string>& valued);
+
+  bool Flag(const std::string& name) const;
+  bool Has(const std::string& name) const { return values_.count(name) != 0; }
+  std::string Value(const std::string& name, const std::string& fallback = "") const;
+  int Int(const std::string& name, int fallback) const;
+  unsigned Seed() const;  // --seed N, or the current time in seconds
+  const std::vector<std::string>& Positional() const { return positional_; }
+
+ private:
+  std::map<std::string, bool> flags_;
+  std::map<std::string, std::string> values_;
+  std::vector<std::string> positional_;
+};
+
+int ParseInt(const std::string& text, const std::string& what);
+// "TH", "as", "7C": rank letter then suit letter.
+CCard ParseCard(const std::string& text);
+// Cards separated by spaces or commas; a card may not appear twice.
+CardList ParseCards(const std::vector<std::string>& words);
+CardList ParseCardList(const std::string& text);

@@ -1,0 +1,47 @@
+// tavlo-lab: the command-line laboratory. Each subcommand prints one JSON object on standard
+// output; a bad command line gives a one-line error on standard error and exit code 2.
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "tools/tavlo_lab/engine_commands.h"
+#include "tools/tavlo_lab/lab_args.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: tavlo-lab COMMAND ...\n"
+    "  scan [--aceshigh] CARD...\n"
+    "  evaluate [--aceshigh] [--seed N] CARD...\n"
+    "  search --hand \"CARDS\" [--upcard C] [--last-taken C] [--help-list \"CARDS\"]\n"
+    "         [--knock-limit N] [--record STR31] [--origin X,Y] [--seed N] [--playfor-gin]\n"
+    "         [--underknock] [--aceshigh] [--blockopponent] [--discarded-by-opponent \"CARDS\"]\n"
+    "         [--taken-by-opponent \"CARDS\"] [--discarded-by-me \"CARDS\"]\n"
+    "Cards are a rank letter then a suit letter: TH, AS, 7C.\n";
+
+using Command = std::function<std::string(const std::vector<std::string>&)>;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::map<std::string, Command> commands = {
+      {"scan", ScanCommand}, {"evaluate", EvaluateCommand}, {"search", SearchCommand}};
+  const std::string name = argc > 1 ? argv[1] : "";
+  if (name == "--help" || name == "-h" || name == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  const auto command = commands.find(name);
+  if (command == commands.end()) {
+    std::cerr << "tavlo-lab: " << (name.empty() ? "no command" : "unknown command " + name)
+              << " (tavlo-lab --help lists them)\n";
+    return 2;
+  }
+  try {
+    std::cout << command->second(std::vector<std::string>(argv + 2, argv + argc)) << "\n";
+  } catch (const UsageError& error) {
+    std::cerr << "tavlo-lab " << name << ": " << error.what() << "\n";
+    return 2;
+  }
+  return 0;
+}
