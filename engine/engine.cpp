@@ -50,6 +50,7 @@ HintList Engine::GetHints(const TableRecord& record) {
     lastUpcard_ = captured_.upcard;
     ResetResults();
     StartSearch();
+    return {};  // the result points were just reset
   }
 
   const Point move = ResultPoint(0);

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "tools/tavlo_lab/engine_commands.h"
+#include "tools/tavlo_lab/lab_args.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+TEST(TavloLab, ScanAndEvaluateAnswerInJson) {
+  EXPECT_EQ(ScanCommand(Words("5H 6H 7H 7S 7D")),
+            R"({"deadwood": 14, "melds": [["5H", "6H", "7H"]]})");
+  EXPECT_EQ(ScanCommand(Words("--aceshigh as ks qs")),
+            R"({"deadwood": 0, "melds": [["AS", "KS", "QS"]]})");
+  const std::string evaluated = EvaluateCommand(Words("--seed 4 AH 2H 3H 4H 5S 6S 7S 8C 8D 8H 8S"));
+  EXPECT_NE(evaluated.find(R"("meldPoints": 60)"), std::string::npos) << evaluated;
+  EXPECT_NE(evaluated.find(R"("deadwood": [])"), std::string::npos) << evaluated;
+}
+
+TEST(TavloLab, SearchLaysTheTableOutAroundTheOrigin) {
+  const std::vector<std::string> words = {"search",
+                                          "--hand",
+                                          "KD KS 9C 4H 2S 3S 4S 5D 6D 7D 8D",
+                                          "--knock-limit",
+                                          "10",
+                                          "--record",
+                                          std::string(21, '.') + "X" + std::string(9, '.'),
+                                          "--seed",
+                                          "3"};
+  EXPECT_EQ(SearchCommand({words.begin() + 1, words.end()}),
+            R"({"result0": [346, 398], "result1": [-1, -1], "display": ["2S", "3S", "4S", "--", )"
+            R"("5D", "6D", "7D", "8D", "--", "KD", "KS", "9C", "4H"], "shownDeadwood": 23})");
+  // The stock is drawn at the centre of its target: (464, 295) with the origin at (100, 50).
+  const std::string drawn =
+      SearchCommand({"--hand", "5H 6H KS QD 9C 2D 3C 8S JH 4D", "--upcard", "TC", "--record",
+                     std::string(22, '.') + "XX" + std::string(7, '.'), "--seed", "1"});
+  EXPECT_NE(drawn.find(R"("result0": [464, 295])"), std::string::npos) << drawn;
+}
+
+TEST(TavloLab, BadCommandLinesAreRefused) {
+  const char* bad[] = {
+      "scan XX",
+      "scan 5H 5H",
+      "scan --bogus 5H",
+      "evaluate --seed",
+      "evaluate --seed x 5H",
+      "evaluate 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH",
+      "search",
+      "search --hand 5H stray",
+      "search --hand 5H --record XX",
+      "search --hand 5H --origin 100",
+      "search --hand 5H --knock-limit 99999999999",
+  };
+  for (const char* line : bad) {
+    SCOPED_TRACE(line);
+    std::vector<std::string> words = Words(line);
+    const std::string command = words.front();
+    words.erase(words.begin());
+    const auto run = command == "scan"       ? ScanCommand
+                     : command == "evaluate" ? EvaluateCommand
+                                             : SearchCommand;
+    EXPECT_THROW(run(words), UsageError);
+  }
+}
+
+#ifndef _WIN32
+TEST(TavloLab, ExitCodes) {
+  const std::string lab = TAVLO_LAB_PATH;
+  const auto exitCode = [&](const std::string& arguments) {
+    const int status = std::system((lab + " " + arguments + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(exitCode("scan 5H 6H 7H"), 0);
+  EXPECT_EQ(exitCode("--help"), 0);
+  EXPECT_EQ(exitCode("scan 5X"), 2);
+  EXPECT_EQ(exitCode("frobnicate"), 2);
+  EXPECT_EQ(exitCode(""), 2);
+}
+#endif
