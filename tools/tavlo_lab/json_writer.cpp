@@ -7,9 +7,9 @@ std::string CardsJson(const CardList& cards) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     if (i)
       json += ", ";
-    json += "\"" + (cards[i].IsValid() ? CardText(cards[i]) : std::string("--")) + "\"";
+    json.append("\"").append(cards[i].IsValid() ? CardText(cards[i]) : "--").append("\"");
   }
-  return json + "]";
+  return json.append("]");
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ std::string CardsJson(const CardList& cards) {
 JsonObject& JsonObject::Raw(const std::string& name, const std::string& json) {
   if (!body_.empty())
     body_ += ", ";
-  body_ += "\"" + name + "\": " + json;
+  body_.append("\"").append(name).append("\": ").append(json);
   return *this;
 }
 
@@ -30,7 +30,9 @@ JsonObject& JsonObject::Field(const std::string& name, bool value) {
 }
 
 JsonObject& JsonObject::Field(const std::string& name, const Point& point) {
-  return Raw(name, "[" + std::to_string(point.x) + ", " + std::to_string(point.y) + "]");
+  std::string json = "[";
+  json.append(std::to_string(point.x)).append(", ").append(std::to_string(point.y)).append("]");
+  return Raw(name, json);
 }
 
 JsonObject& JsonObject::Field(const std::string& name, const CardList& cards) {
