@@ -1,10 +1,13 @@
 #include "engine/best_ordering.h"
 
+#include <algorithm>
 #include <cassert>
 
 BestOrdering::BestOrdering(const CardList& cards, int minLength, bool acesHigh)
-    : count_(static_cast<int>(cards.size())), minLength_(minLength), acesHigh_(acesHigh) {
-  assert(count_ <= kMaxCards);
+    : count_(std::min(static_cast<int>(cards.size()), kMaxCards)),
+      minLength_(minLength),
+      acesHigh_(acesHigh) {
+  assert(static_cast<int>(cards.size()) <= kMaxCards);
   for (int i = 0; i < count_; ++i)
     cards_[i] = ScanCard::Of(cards[i]);
   MarkUnmeldable();

@@ -167,7 +167,9 @@ Point MoveSearch::DiscardSearch() {
 
 SearchOutcome MoveSearch::Run() {
   const std::size_t size = in_.hand.size();
-  if (size < 10)
+  // More than eleven cards is a misread table: no hand holds them, and splitting them would
+  // take the evaluation's exhaustive steps out of their bounds.
+  if (size < 10 || size > 11)
     return out_;
 
   meldPoints_ = evaluator_.EvaluateHand(in_.hand, melds_, deadwood_, kMinMeldLength, kSamples);
