@@ -113,3 +113,8 @@ int Engine::ShownDeadwood() const {
   std::lock_guard lock(resultsMutex_);
   return shownDeadwood_;
 }
+
+void Engine::ClearShownDeadwood() {
+  std::lock_guard lock(resultsMutex_);
+  shownDeadwood_ = 0;
+}

@@ -34,6 +34,8 @@ class Engine {
   // The hand as melds and deadwood, and the user's deadwood, from the last search.
   CardList DisplayList() const;
   int ShownDeadwood() const;
+  // A new deal: the user has no deadwood to show until the next search.
+  void ClearShownDeadwood();
 
   // One move search on the calling thread (the search thread runs it on the captured inputs).
   static SearchOutcome Search(const SearchInputs& inputs, RandomSource& random);

@@ -33,7 +33,7 @@ struct SearchInputs {
   int knockLimit = 0;
   Point stockPoint;
   Point knockPoint;
-  DeckKnowledge deck = FreshDeckKnowledge();
+  DeckKnowledgeTable deck = FreshDeckKnowledge();
   GameOptions options;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/table_memory.h"
 
-DeckKnowledge FreshDeckKnowledge() {
-  DeckKnowledge deck;
+DeckKnowledgeTable FreshDeckKnowledge() {
+  DeckKnowledgeTable deck;
   for (int i = 0; i < kDeckSize; ++i)
     deck[i] = DeckCard(i);
   return deck;

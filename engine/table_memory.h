@@ -6,10 +6,10 @@
 #include "engine/table_record.h"
 #include "screen/rgb_image.h"
 
-using DeckKnowledge = std::array<CCard, kDeckSize>;
+using DeckKnowledgeTable = std::array<CCard, kDeckSize>;
 
 // Every entry's letters from its deck index, all flags 0.
-DeckKnowledge FreshDeckKnowledge();
+DeckKnowledgeTable FreshDeckKnowledge();
 
 // What the table reader remembers of the deal between reads. One instance belongs to the
 // application; the reader writes it and the engine and the panel read it.
@@ -22,7 +22,7 @@ struct TableMemory {
   CCard upcard;
   CCard lastTaken;
   int knockLimit = 0;
-  DeckKnowledge deck = FreshDeckKnowledge();
+  DeckKnowledgeTable deck = FreshDeckKnowledge();
   std::array<RgbImage, kRecordLength> actionImages;  // kept for the life of the process
 
   // A new deal: forget the deal, keep the action images.

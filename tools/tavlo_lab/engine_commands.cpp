@@ -30,7 +30,7 @@ TableRecord ParseRecord(const std::string& text) {
 }
 
 // Sets a deck knowledge flag on every listed card.
-void MarkDeck(DeckKnowledge& deck, const CardList& cards, char CCard::*flag) {
+void MarkDeck(DeckKnowledgeTable& deck, const CardList& cards, char CCard::*flag) {
   for (const CCard& card : cards)
     deck[DeckIndex(card)].*flag = 1;
 }
