@@ -1,0 +1,88 @@
+// Speed of the template searches on a capture that looks like the game: a noisy felt texture.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "screen/pixel_probes.h"
+
+namespace {
+
+RgbImage Felt(int width, int height) {
+  std::mt19937 generator(5);
+  std::uniform_int_distribution<int> noise(-12, 12);
+  RgbImage image(width, height);
+  for (Colour& pixel : image.pixels)
+    pixel = MakeColour(30 + noise(generator), 110 + noise(generator), 50 + noise(generator));
+  return image;
+}
+
+// Dark letters on a peach button, like the PASS label.
+RgbImage Label(int width, int height) {
+  RgbImage label(width, height, MakeColour(250, 200, 160));
+  for (int y = 2; y < height - 2; ++y)
+    for (int x = 2; x < width - 2; ++x)
+      if ((x / 3 + y / 2) % 3 == 0)
+        label.At(x, y) = MakeColour(80, 40, 20);
+  return label;
+}
+
+// A cyan and teal detail, like an anchor of the table's artwork.
+RgbImage Anchor() {
+  RgbImage anchor(19, 19, MakeColour(0, 128, 128));
+  for (int y = 0; y < 19; ++y)
+    for (int x = 0; x < 19; ++x)
+      if ((x - 9) * (x - 9) + (y - 9) * (y - 9) < 30)
+        anchor.At(x, y) = MakeColour(80, 230, 230);
+  return anchor;
+}
+
+void Paste(RgbImage& image, const RgbImage& picture, int left, int top) {
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      image.At(left + x, top + y) = picture.At(x, y);
+}
+
+// The PASS button's click target with the origin at (100, 50).
+constexpr Rect kPassTarget{424, 272, 500, 309};
+// The top-left quarter of a 1920 × 1080 window.
+constexpr Rect kQuarter{0, 0, 960, 540};
+
+void LabelSearch(benchmark::State& state, bool present, bool tolerant) {
+  RgbImage capture = Felt(848, 900);
+  const RgbImage label = Label(37, 10);
+  if (present)
+    Paste(capture, label, 440, 290);
+  Point point;
+  for (auto _ : state) {
+    const bool found = tolerant ? FindTemplateTolerant(capture, label, kPassTarget, 35, 20, point)
+                                : FindTemplate(capture, label, kPassTarget, 35, point);
+    if (found != present)
+      state.SkipWithError("wrong answer");
+  }
+}
+BENCHMARK_CAPTURE(LabelSearch, found, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LabelSearch, absent, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LabelSearch, tolerant_found, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LabelSearch, tolerant_absent, false, true)->Unit(benchmark::kMicrosecond);
+
+void AnchorSearch(benchmark::State& state, bool present, bool tolerant) {
+  RgbImage capture = Felt(1920, 1080);
+  const RgbImage anchor = Anchor();
+  if (present)
+    Paste(capture, anchor, 700, 400);
+  Point point;
+  for (auto _ : state) {
+    const bool found = tolerant ? FindTemplateTolerant(capture, anchor, kQuarter, 35, 10, point)
+                                : FindTemplate(capture, anchor, kQuarter, 35, point);
+    if (found != present)
+      state.SkipWithError("wrong answer");
+  }
+}
+BENCHMARK_CAPTURE(AnchorSearch, found, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnchorSearch, absent, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnchorSearch, tolerant_found, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnchorSearch, tolerant_absent, false, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
