@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "input/glyph_image.h"
+#include "screen/rgb_image.h"
+
+// Cuts the text of one colour out of a picture into glyphs, left to right. A glyph is the
+// columns from the empty column before it to the empty column after it, and the rows from its
+// topmost to its bottommost text pixel. Glyphs touching the left or the right edge are left
+// out: without an empty column beside them they may be cut off.
+std::vector<GlyphImage> SplitGlyphs(const RgbImage& picture, Colour textColour,
+                                    Colour backgroundColour, int tolerance);
