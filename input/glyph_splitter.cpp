@@ -1,5 +1,7 @@
 #include "input/glyph_splitter.h"
 
+#include <algorithm>
+
 #include "screen/pixel_probes.h"
 
 namespace {
@@ -77,4 +79,16 @@ std::vector<GlyphImage> SplitGlyphs(const RgbImage& picture, Colour textColour,
     scan = end;
   }
   return glyphs;
+}
+
+std::vector<GlyphImage> GlyphsInRect(const RgbImage& capture, const Rect& rect, Colour textColour,
+                                     Colour backgroundColour, int tolerance) {
+  // Columns and rows outside the capture hold no text; one empty column is kept on each side
+  // so that a glyph at the capture's edge reads as it would on a larger screen.
+  const Rect clipped{std::max(rect.left, -1), std::max(rect.top, 0),
+                     std::min(rect.right, capture.width),
+                     std::min(rect.bottom, capture.height - 1)};
+  if (clipped.left > clipped.right || clipped.top > clipped.bottom)
+    return {};
+  return SplitGlyphs(CutRect(capture, clipped), textColour, backgroundColour, tolerance);
 }

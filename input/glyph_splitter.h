@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "input/glyph_image.h"
+#include "screen/geometry.h"
 #include "screen/rgb_image.h"
 
 // Cuts the text of one colour out of a picture into glyphs, left to right. A glyph is the
@@ -11,3 +12,7 @@
 // out: without an empty column beside them they may be cut off.
 std::vector<GlyphImage> SplitGlyphs(const RgbImage& picture, Colour textColour,
                                     Colour backgroundColour, int tolerance);
+
+// The glyphs of a rectangle of the capture (inclusive, capture coordinates).
+std::vector<GlyphImage> GlyphsInRect(const RgbImage& capture, const Rect& rect, Colour textColour,
+                                     Colour backgroundColour, int tolerance);

@@ -3,8 +3,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "screen/png_codec.h"
+#include "tests/input/glyph_fixtures.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/screen_commands.h"
+
+#include <filesystem>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -76,6 +81,42 @@ TEST(TavloLab, BadCommandLinesAreRefused) {
                                              : SearchCommand;
     EXPECT_THROW(run(words), UsageError);
   }
+}
+
+TEST(TavloLab, GlyphsAndFindOnPictures) {
+  const auto folder = std::filesystem::temp_directory_path() / "tavlo_lab_test";
+  std::filesystem::create_directories(folder);
+  RgbImage picture(20, 10, MakeColour(255, 255, 255));
+  PaintGlyph(picture, Seven(), 4, 2, MakeColour(0, 0, 0));
+  RgbImage seven(5, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x)
+      seven.At(x, y) = picture.At(4 + x, 2 + y);
+  const std::string picturePath = (folder / "picture.png").string();
+  const std::string templatePath = (folder / "seven.png").string();
+  ASSERT_TRUE(WritePngFile(picturePath, picture));
+  ASSERT_TRUE(WritePngFile(templatePath, seven));
+
+  EXPECT_EQ(GlyphsCommand({picturePath, "--text", "000000", "--background", "ffffff"}),
+            R"({"glyphs": [{"width": 5, "height": 5, "runs": [1, 3, 1, 0, 3, 1, 1, 0, )"
+            R"(2, 1, 2, 0, 2, 1, 2, 0, 2, 1, 2, 0]}]})");
+  EXPECT_EQ(FindCommand({picturePath, templatePath, "--rect", "2,0,19,9"}),
+            R"({"found": true, "point": [6, 4]})");
+  EXPECT_EQ(FindCommand({picturePath, templatePath, "--rect", "8,0,19,9"}),
+            R"({"found": false, "point": [-1, -1]})");
+
+  const std::vector<std::vector<std::string>> bad = {
+      {picturePath},                                             // no colours
+      {picturePath, "--text", "red", "--background", "ffffff"},  // not RRGGBB
+      {(folder / "missing.png").string(), "--text", "000000", "--background", "ffffff"},
+      {picturePath, "--text", "000000", "--background", "ffffff", "--rect", "0,0,20,9"},
+      {picturePath, "--text", "000000", "--background", "ffffff", "--rect", "5,0,4,9"},
+  };
+  for (const auto& words : bad)
+    EXPECT_THROW(GlyphsCommand(words), UsageError);
+  EXPECT_THROW(FindCommand({picturePath, templatePath, "--allowance", "101"}), UsageError);
+  EXPECT_THROW(FindCommand({picturePath}), UsageError);
+  std::filesystem::remove_all(folder);
 }
 
 #ifndef _WIN32

@@ -6,6 +6,7 @@
 
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/screen_commands.h"
 
 namespace {
 
@@ -17,15 +18,20 @@ const char kUsage[] =
     "         [--knock-limit N] [--record STR31] [--origin X,Y] [--seed N] [--playfor-gin]\n"
     "         [--underknock] [--aceshigh] [--blockopponent] [--discarded-by-opponent \"CARDS\"]\n"
     "         [--taken-by-opponent \"CARDS\"] [--discarded-by-me \"CARDS\"]\n"
-    "Cards are a rank letter then a suit letter: TH, AS, 7C.\n";
+    "  glyphs IMAGE.png [--rect L,T,R,B] --text RRGGBB --background RRGGBB [--tolerance N]\n"
+    "  find IMAGE.png TEMPLATE.png [--rect L,T,R,B] [--tolerance N] [--allowance P]\n"
+    "Cards are a rank letter then a suit letter: TH, AS, 7C. Rectangles are inclusive.\n";
 
 using Command = std::function<std::string(const std::vector<std::string>&)>;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::map<std::string, Command> commands = {
-      {"scan", ScanCommand}, {"evaluate", EvaluateCommand}, {"search", SearchCommand}};
+  const std::map<std::string, Command> commands = {{"scan", ScanCommand},
+                                                   {"evaluate", EvaluateCommand},
+                                                   {"search", SearchCommand},
+                                                   {"glyphs", GlyphsCommand},
+                                                   {"find", FindCommand}};
   const std::string name = argc > 1 ? argv[1] : "";
   if (name == "--help" || name == "-h" || name == "help") {
     std::cout << kUsage;

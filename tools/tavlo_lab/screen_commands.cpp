@@ -1,0 +1,94 @@
+#include "tools/tavlo_lab/screen_commands.h"
+
+#include <sstream>
+
+#include "input/glyph_splitter.h"
+#include "screen/pixel_probes.h"
+#include "screen/png_codec.h"
+#include "tools/tavlo_lab/json_writer.h"
+#include "tools/tavlo_lab/lab_args.h"
+
+namespace {
+
+RgbImage LoadPicture(const std::string& path) {
+  auto image = ReadPngFile(path);
+  if (!image)
+    throw UsageError("cannot read " + path + " as a PNG picture");
+  return *image;
+}
+
+// L,T,R,B, inclusive; the whole picture when absent.
+Rect ParseRect(const LabArgs& args, const RgbImage& image) {
+  if (!args.Has("--rect"))
+    return {0, 0, image.width - 1, image.height - 1};
+  std::istringstream in(args.Value("--rect"));
+  int values[4];
+  for (int& value : values) {
+    std::string part;
+    if (!std::getline(in, part, ','))
+      throw UsageError("--rect takes L,T,R,B");
+    value = ParseInt(part, "--rect");
+  }
+  if (in.rdbuf()->in_avail() > 0)
+    throw UsageError("--rect takes L,T,R,B");
+  const Rect rect{values[0], values[1], values[2], values[3]};
+  if (rect.left > rect.right || rect.top > rect.bottom)
+    throw UsageError("--rect is empty: left must not exceed right, nor top bottom");
+  if (rect.left < 0 || rect.top < 0 || rect.right >= image.width || rect.bottom >= image.height)
+    throw UsageError("--rect lies outside the " + std::to_string(image.width) + " x " +
+                     std::to_string(image.height) + " picture");
+  return rect;
+}
+
+Colour ParseColour(const std::string& text, const std::string& option) {
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    throw UsageError(option + " takes a colour as RRGGBB, e.g. AA0F0F");
+  const unsigned long rgb = std::stoul(text, nullptr, 16);
+  return MakeColour(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8), static_cast<int>(rgb));
+}
+
+std::string GlyphJson(const GlyphImage& glyph) {
+  std::string json = "{\"width\": ";
+  json.append(std::to_string(glyph.rows.empty() ? 0 : glyph.rows[0].size()))
+      .append(", \"height\": ")
+      .append(std::to_string(glyph.rows.size()))
+      .append(", \"runs\": [");
+  const std::vector<int> runs = EncodeRuns(glyph);
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    json.append(i ? ", " : "").append(std::to_string(runs[i]));
+  return json.append("]}");
+}
+
+}  // namespace
+
+std::string GlyphsCommand(const std::vector<std::string>& words) {
+  const LabArgs args(words, {}, {"--rect", "--text", "--background", "--tolerance"});
+  if (args.Positional().size() != 1)
+    throw UsageError("glyphs takes one picture");
+  if (!args.Has("--text") || !args.Has("--background"))
+    throw UsageError("glyphs needs --text RRGGBB and --background RRGGBB");
+  const RgbImage image = LoadPicture(args.Positional()[0]);
+  const Rect rect = ParseRect(args, image);
+  std::string list;
+  for (const GlyphImage& glyph : GlyphsInRect(
+           image, rect, ParseColour(args.Value("--text"), "--text"),
+           ParseColour(args.Value("--background"), "--background"), args.Int("--tolerance", 0)))
+    list.append(list.empty() ? "" : ", ").append(GlyphJson(glyph));
+  return "{\"glyphs\": [" + list + "]}";
+}
+
+std::string FindCommand(const std::vector<std::string>& words) {
+  const LabArgs args(words, {}, {"--rect", "--tolerance", "--allowance"});
+  if (args.Positional().size() != 2)
+    throw UsageError("find takes a picture and a template");
+  const RgbImage image = LoadPicture(args.Positional()[0]);
+  const RgbImage picture = LoadPicture(args.Positional()[1]);
+  const Rect rect = ParseRect(args, image);
+  const int allowance = args.Int("--allowance", 0);
+  if (allowance < 0 || allowance > 100)
+    throw UsageError("--allowance takes a percentage, 0 to 100");
+  Point point;
+  const bool found =
+      FindTemplateTolerant(image, picture, rect, args.Int("--tolerance", 0), allowance, point);
+  return JsonObject().Field("found", found).Field("point", point).Text();
+}
