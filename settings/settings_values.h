@@ -34,4 +34,6 @@ struct SettingsValues {
 
   // One delay unit in milliseconds: between the actions of one hint and between AutoPlay ticks.
   int PlaySpeedUnitMs() const { return playSpeed * 301; }
+
+  bool operator==(const SettingsValues&) const = default;
 };

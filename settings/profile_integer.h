@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+// A profile value read as a number the way the platform's profile reader does it: leading
+// blanks, an optional sign, an optional "0x", "0o" or "0b" prefix, then as many digits as there
+// are. Text without digits reads 0; anything after the digits is ignored; the result wraps
+// modulo 2^32 instead of saturating.
+int ProfileStringToInt(std::string_view text);

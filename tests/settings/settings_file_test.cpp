@@ -1,0 +1,202 @@
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "settings/config.h"
+#include "tests/settings/temp_folder.h"
+
+void PrintTo(const SettingsValues& v, std::ostream* out) {
+  *out << "{playSpeed " << v.playSpeed << ", alwaysHint " << v.alwaysHint << ", minimizeToTray "
+       << v.minimizeToTray << ", alwaysOnTop " << v.alwaysOnTop << ", alwaysPlayAgain "
+       << v.alwaysPlayAgain << ", playTime " << v.playTime << ", playSoundOnStart "
+       << v.playSoundOnStart << ", soundFile \"" << v.soundFile << "\", playforGin " << v.playforGin
+       << ", underknock " << v.underknock << ", acesHigh " << v.acesHigh << ", blockOpponent "
+       << v.blockOpponent << ", showHandBlocks " << v.showHandBlocks << ", myCardsHide "
+       << v.myCardsHide << ", myCardsYellow " << v.myCardsYellow << ", autoMark " << v.autoMark
+       << ", knockLimitNx " << v.knockLimitNx << ", outOfTime " << v.outOfTime << ", joiningPlayer "
+       << v.joiningPlayer << ", missingPlayer " << v.missingPlayer << "}";
+}
+
+namespace {
+
+class SettingsFileTest : public testing::Test {
+ protected:
+  SettingsValues LoadFrom(const std::string& text) {
+    WriteBytes(path_, text);
+    return LoadSettings(CConfig(path_));
+  }
+
+  TempFolder folder_;
+  std::string path_ = folder_.File("Korvane.ini");
+};
+
+TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
+  SettingsValues expected;
+  expected.playSpeed = 2;
+  expected.alwaysHint = true;
+  expected.minimizeToTray = false;
+  expected.alwaysOnTop = true;
+  expected.alwaysPlayAgain = true;
+  expected.playTime = 6;
+  expected.playSoundOnStart = false;
+  expected.soundFile = "Korvane.wav";
+  expected.playforGin = false;
+  expected.underknock = false;
+  expected.acesHigh = false;
+  expected.blockOpponent = false;
+  expected.showHandBlocks = false;
+  expected.myCardsHide = true;
+  expected.myCardsYellow = false;
+  expected.autoMark = false;
+  expected.knockLimitNx = 11;
+  expected.outOfTime = false;
+  expected.joiningPlayer = false;
+  expected.missingPlayer = true;
+
+  EXPECT_EQ(LoadSettings(CConfig(path_)), expected);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(SettingsFileTest, LoadsEveryKeyFromItsOwnSection) {
+  // Every value differs from its default; the decoys sit in the wrong section.
+  const SettingsValues loaded = LoadFrom(
+      "[SPEED]\r\nPlaySpeed:=7\r\naceshigh=0\r\n"
+      "[GENERAL]\r\nPlaySpeed:=9\r\nAlwaysHint:=0\r\nMinimizeToTray:=1\r\nAlwaysOnTop:=0\r\n"
+      "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\nJoiningPlayer=1\r\nMissingPlayer=0\r\n"
+      "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=sounds\\start.wav\r\n"
+      "[GAME]\r\nplayfor_gin=1\r\nunderknock=1\r\naceshigh=5\r\nblockopponent=1\r\n"
+      "showhandblocks=1\r\nmycardshide=0\r\nmycardsyellow=1\r\nautomark=1\r\n"
+      "knocklimitnx=3\r\noutoftime=1\r\n");
+  EXPECT_EQ(loaded.playSpeed, 7);
+  EXPECT_FALSE(loaded.alwaysHint);
+  EXPECT_TRUE(loaded.minimizeToTray);
+  EXPECT_FALSE(loaded.alwaysOnTop);
+  EXPECT_FALSE(loaded.alwaysPlayAgain);
+  EXPECT_EQ(loaded.playTime, 6);
+  EXPECT_TRUE(loaded.playSoundOnStart);
+  EXPECT_EQ(loaded.soundFile, "sounds\\start.wav");
+  EXPECT_TRUE(loaded.playforGin);
+  EXPECT_TRUE(loaded.underknock);
+  EXPECT_TRUE(loaded.acesHigh);  // stored as 5: any non-zero number is on
+  EXPECT_TRUE(loaded.blockOpponent);
+  EXPECT_TRUE(loaded.showHandBlocks);
+  EXPECT_FALSE(loaded.myCardsHide);
+  EXPECT_TRUE(loaded.myCardsYellow);
+  EXPECT_TRUE(loaded.autoMark);
+  EXPECT_EQ(loaded.knockLimitNx, 3);
+  EXPECT_TRUE(loaded.outOfTime);
+  EXPECT_TRUE(loaded.joiningPlayer);
+  EXPECT_FALSE(loaded.missingPlayer);
+}
+
+TEST_F(SettingsFileTest, NormalisesSpeedAndPlayAgain) {
+  struct Case {
+    const char* text;
+    int playSpeed;
+    bool alwaysPlayAgain;
+  };
+  const Case cases[] = {
+      {"[SPEED]\r\nPlaySpeed:=0\r\n", 2, true},
+      {"[SPEED]\r\nPlaySpeed:=11\r\n", 2, true},
+      {"[SPEED]\r\nPlaySpeed:=-3\r\n", 2, true},
+      {"[SPEED]\r\nPlaySpeed:=fast\r\n", 2, true},
+      {"[SPEED]\r\nPlaySpeed:=1\r\n", 1, true},
+      {"[SPEED]\r\nPlaySpeed:=10\r\n", 10, true},
+      {"[AUTO-PLAY]\r\nPlayTime:=3\r\nAlwaysPlayAgain:=0\r\n", 2, true},
+      {"[AUTO-PLAY]\r\nPlayTime:=0\r\nAlwaysPlayAgain:=0\r\n", 2, true},
+      {"[AUTO-PLAY]\r\nPlayTime:=-1\r\nAlwaysPlayAgain:=0\r\n", 2, true},
+      {"[AUTO-PLAY]\r\nPlayTime:=6\r\nAlwaysPlayAgain:=0\r\n", 2, false},
+      {"[AUTO-PLAY]\r\nPlayTime:=7\r\nAlwaysPlayAgain:=0\r\n", 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const SettingsValues loaded = LoadFrom(c.text);
+    EXPECT_EQ(loaded.playSpeed, c.playSpeed);
+    EXPECT_EQ(loaded.alwaysPlayAgain, c.alwaysPlayAgain);
+  }
+}
+
+TEST_F(SettingsFileTest, GarbageFileGivesTheDefaults) {
+  std::string garbage;
+  for (int i = 0; i < 1024; ++i)
+    garbage += static_cast<char>((i * 37) % 256);
+  garbage += std::string(10 * 1024 * 1024, '\0') + "\n[SPEED\n=2\n";
+  EXPECT_EQ(LoadFrom(garbage), SettingsValues());
+}
+
+TEST_F(SettingsFileTest, SaveWritesTwentyKeysInFiveSections) {
+  CConfig config(path_);
+  ASSERT_TRUE(SaveSettings(SettingsValues(), config));
+
+  EXPECT_EQ(ReadBytes(path_),
+            "[SPEED]\r\n"
+            "PlaySpeed:=2\r\n"
+            "[GENERAL]\r\n"
+            "AlwaysHint:=1\r\n"
+            "MinimizeToTray:=0\r\n"
+            "AlwaysOnTop:=1\r\n"
+            "[AUTO-PLAY]\r\n"
+            "AlwaysPlayAgain:=1\r\n"
+            "PlayTime:=6\r\n"
+            "JoiningPlayer=0\r\n"
+            "MissingPlayer=1\r\n"
+            "[SOUND]\r\n"
+            "PlaySoundOnStart2:=0\r\n"
+            "SoundFile:=Korvane.wav\r\n"
+            "[GAME]\r\n"
+            "playfor_gin=0\r\n"
+            "underknock=0\r\n"
+            "aceshigh=0\r\n"
+            "showhandblocks=0\r\n"
+            "blockopponent=0\r\n"
+            "mycardshide=1\r\n"
+            "mycardsyellow=0\r\n"
+            "automark=0\r\n"
+            "knocklimitnx=11\r\n"
+            "outoftime=0\r\n");
+}
+
+TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
+  const std::string notes = "; my notes\r\n[WINDOW]\r\nLeft=40\r\n";
+  WriteBytes(path_, notes);
+  SettingsValues values;
+  values.playSpeed = 10;
+  values.alwaysHint = false;
+  values.minimizeToTray = true;
+  values.alwaysOnTop = false;
+  values.alwaysPlayAgain = false;
+  values.playTime = 6;
+  values.playSoundOnStart = true;
+  values.soundFile = "C:\\Media\\go.wav";
+  values.playforGin = true;
+  values.underknock = true;
+  values.acesHigh = true;
+  values.blockOpponent = true;
+  values.showHandBlocks = true;
+  values.myCardsHide = false;
+  values.myCardsYellow = true;
+  values.autoMark = true;
+  values.knockLimitNx = -4;
+  values.outOfTime = true;
+  values.joiningPlayer = true;
+  values.missingPlayer = false;
+
+  CConfig config(path_);
+  ASSERT_TRUE(SaveSettings(values, config));
+
+  EXPECT_EQ(LoadSettings(CConfig(path_)), values);
+  EXPECT_EQ(ReadBytes(path_).substr(0, notes.size()), notes);
+  EXPECT_NE(ReadBytes(path_).find("knocklimitnx=-4\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, SaveReportsAFileThatCannotBeWritten) {
+  std::filesystem::create_directory(path_);
+  CConfig config(path_);
+  EXPECT_FALSE(SaveSettings(SettingsValues(), config));
+}
+
+}  // namespace
