@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "input/symbol_reader.h"
 #include "screen/pixel_probes.h"
 
 namespace {
@@ -82,6 +83,37 @@ BENCHMARK_CAPTURE(AnchorSearch, found, true, false)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(AnchorSearch, absent, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnchorSearch, tolerant_found, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnchorSearch, tolerant_absent, false, true)->Unit(benchmark::kMillisecond);
+
+// A rank set as large as the game's: 68 glyphs of 10 × 16 pixels, and the corner of a card
+// showing one of them in red.
+void CornerRead(benchmark::State& state) {
+  std::mt19937 generator(9);
+  std::vector<GlyphImage> glyphs(68);
+  for (GlyphImage& glyph : glyphs) {
+    for (int y = 0; y < 16; ++y) {
+      auto& row = glyph.rows.emplace_back(12, 0);
+      for (int x = 1; x < 11; ++x) row[x] = (x == 1 || y == 0 || y == 15 || generator() % 2);
+    }
+  }
+  std::vector<int> table = {kRankSet, 75, 0};
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const std::vector<int> runs = EncodeRuns(glyphs[i]);
+    table.insert(table.end(), runs.begin(), runs.end());
+    table.push_back(-static_cast<int>('A' + i % 26));
+  }
+  table.push_back(kGlyphSectionEnd);
+
+  ScreenCapture capture;
+  capture.image = RgbImage(24, 23, MakeColour(255, 255, 255));
+  const GlyphImage& shown = glyphs[40];
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 12; ++x)
+      if (shown.rows[y][x]) capture.image.At(5 + x, 3 + y) = MakeColour(170, 15, 15);
+  TextRecog recog(capture, table);
+  SymbolReader symbols(recog);
+  for (auto _ : state) benchmark::DoNotOptimize(symbols.ReadRankText({0, 0, 23, 22}));
+}
+BENCHMARK(CornerRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

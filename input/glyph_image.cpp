@@ -1,13 +1,7 @@
 #include "input/glyph_image.h"
 
 #include <algorithm>
-
-int GlyphImage::InkCount() const {
-  int ink = 0;
-  for (const auto& row : rows)
-    ink += static_cast<int>(std::count(row.begin(), row.end(), 1));
-  return ink;
-}
+#include <bit>
 
 std::vector<int> EncodeRuns(const GlyphImage& glyph) {
   std::vector<int> runs;
@@ -28,17 +22,34 @@ std::vector<int> EncodeRuns(const GlyphImage& glyph) {
   return runs;
 }
 
-int MatchScore(const GlyphImage& glyph, const GlyphImage& glyphTemplate) {
+PackedGlyph::PackedGlyph(const GlyphImage& glyph) : rows_(static_cast<int>(glyph.rows.size())) {
+  std::size_t width = 0;
+  for (const auto& row : glyph.rows)
+    width = std::max(width, row.size());
+  wordsPerRow_ = static_cast<int>((width + 63) / 64);
+  bits_.assign(static_cast<std::size_t>(rows_) * wordsPerRow_, 0);
+  for (int r = 0; r < rows_; ++r)
+    for (std::size_t c = 0; c < glyph.rows[r].size(); ++c)
+      if (glyph.rows[r][c]) {
+        bits_[r * wordsPerRow_ + c / 64] |= std::uint64_t{1} << (c % 64);
+        ++ink_;
+      }
+}
+
+int PackedGlyph::Overlap(const PackedGlyph& other) const {
+  const int rows = std::min(rows_, other.rows_), words = std::min(wordsPerRow_, other.wordsPerRow_);
   int overlap = 0;
-  const std::size_t rows = std::min(glyph.rows.size(), glyphTemplate.rows.size());
-  for (std::size_t r = 0; r < rows; ++r) {
-    const auto& a = glyph.rows[r];
-    const auto& b = glyphTemplate.rows[r];
-    for (std::size_t c = 0; c < std::min(a.size(), b.size()); ++c)
-      overlap += a[c] & b[c];
-  }
-  const int larger = std::max(glyph.InkCount(), glyphTemplate.InkCount());
+  for (int r = 0; r < rows; ++r)
+    for (int w = 0; w < words; ++w)
+      overlap +=
+          std::popcount(bits_[r * wordsPerRow_ + w] & other.bits_[r * other.wordsPerRow_ + w]);
+  return overlap;
+}
+
+int MatchScore(const PackedGlyph& glyph, const PackedGlyph& glyphTemplate) {
+  const int larger = std::max(glyph.Ink(), glyphTemplate.Ink());
   if (larger == 0)
     return 0;
-  return static_cast<int>(static_cast<float>(overlap) / static_cast<float>(larger) * 100.0f);
+  return static_cast<int>(static_cast<float>(glyph.Overlap(glyphTemplate)) /
+                          static_cast<float>(larger) * 100.0f);
 }

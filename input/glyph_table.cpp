@@ -16,7 +16,7 @@ std::optional<GlyphSet> FindGlyphSet(std::span<const int> table, int setId) {
     return std::nullopt;
   GlyphSet set;
   set.threshold = id[1];
-  GlyphTemplate current;
+  GlyphImage current;
   std::vector<std::uint8_t> row;
   std::uint8_t ink = 0;
   for (auto entry = id + 3; entry != table.end() && *entry != kGlyphSectionEnd; ++entry) {
@@ -25,12 +25,11 @@ std::optional<GlyphSet> FindGlyphSet(std::span<const int> table, int setId) {
       row.insert(row.end(), static_cast<std::size_t>(std::min(value, 4096)), ink);
       ink ^= 1;
     } else if (value == 0) {
-      current.image.rows.push_back(std::move(row));
+      current.rows.push_back(std::move(row));
       row.clear();
       ink = 0;
     } else {
-      current.character = GlyphCharacter(value);
-      set.templates.push_back(std::move(current));
+      set.templates.push_back({current, PackedGlyph(current), GlyphCharacter(value)});
       current = {};
     }
   }

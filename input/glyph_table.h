@@ -16,6 +16,7 @@ inline constexpr int kDigitSet = 2006;
 
 struct GlyphTemplate {
   GlyphImage image;
+  PackedGlyph packed;
   char character;
 };
 

@@ -12,22 +12,39 @@ void TextRecog::SetContext(WindowHandle window, int originX, int originY, int se
   setId_ = setId;
 }
 
+namespace {
+
+// The character of the best template at or above the threshold; among equal scores the earlier
+// template wins. '.' when none qualifies.
+char BestCharacter(const GlyphSet& set, const PackedGlyph& glyph) {
+  char best = '.';
+  int bestScore = -1;
+  for (const GlyphTemplate& candidate : set.templates) {
+    const int score = MatchScore(glyph, candidate.packed);
+    if (score >= set.threshold && score > bestScore) {
+      bestScore = score;
+      best = candidate.character;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+const GlyphSet* TextRecog::Set(int setId) const {
+  auto it = sets_.find(setId);
+  if (it == sets_.end())
+    it = sets_.emplace(setId, FindGlyphSet(glyphTable_, setId)).first;
+  return it->second ? &*it->second : nullptr;
+}
+
 std::string TextRecog::ReadText(const Rect& rect, Colour textColour, Colour backgroundColour,
                                 int tolerance) const {
-  const auto set = FindGlyphSet(glyphTable_, setId_);
+  const GlyphSet* set = Set(setId_);
   std::string text;
   for (const GlyphImage& glyph :
        GlyphsInRect(capture_.image, rect, textColour, backgroundColour, tolerance)) {
-    char best = '.';
-    int bestScore = -1;
-    for (const GlyphTemplate& candidate : set ? set->templates : std::vector<GlyphTemplate>{}) {
-      const int score = MatchScore(glyph, candidate.image);
-      if (score >= set->threshold && score > bestScore) {
-        bestScore = score;
-        best = candidate.character;
-      }
-    }
-    text += best;
+    text += set ? BestCharacter(*set, PackedGlyph(glyph)) : '.';
   }
   return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,8 +33,11 @@ class TextRecog {
   int OriginY() const { return originY_; }
 
  private:
+  const GlyphSet* Set(int setId) const;
+
   const ScreenCapture& capture_;
   std::span<const int> glyphTable_;
+  mutable std::map<int, std::optional<GlyphSet>> sets_;  // the table, read once per set
   WindowHandle window_ = kNoWindow;
   int originX_ = 0;
   int originY_ = 0;
