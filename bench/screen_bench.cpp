@@ -92,7 +92,8 @@ void CornerRead(benchmark::State& state) {
   for (GlyphImage& glyph : glyphs) {
     for (int y = 0; y < 16; ++y) {
       auto& row = glyph.rows.emplace_back(12, 0);
-      for (int x = 1; x < 11; ++x) row[x] = (x == 1 || y == 0 || y == 15 || generator() % 2);
+      for (int x = 1; x < 11; ++x)
+        row[x] = (x == 1 || y == 0 || y == 15 || generator() % 2);
     }
   }
   std::vector<int> table = {kRankSet, 75, 0};
@@ -108,10 +109,12 @@ void CornerRead(benchmark::State& state) {
   const GlyphImage& shown = glyphs[40];
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 12; ++x)
-      if (shown.rows[y][x]) capture.image.At(5 + x, 3 + y) = MakeColour(170, 15, 15);
+      if (shown.rows[y][x])
+        capture.image.At(5 + x, 3 + y) = MakeColour(170, 15, 15);
   TextRecog recog(capture, table);
   SymbolReader symbols(recog);
-  for (auto _ : state) benchmark::DoNotOptimize(symbols.ReadRankText({0, 0, 23, 22}));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(symbols.ReadRankText({0, 0, 23, 22}));
 }
 BENCHMARK(CornerRead)->Unit(benchmark::kMicrosecond);
 
