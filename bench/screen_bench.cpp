@@ -3,6 +3,10 @@
 
 #include <random>
 
+#ifdef TAVLO_BENCH_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
+
 #include "input/symbol_reader.h"
 #include "screen/pixel_probes.h"
 
@@ -83,6 +87,43 @@ BENCHMARK_CAPTURE(AnchorSearch, found, true, false)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(AnchorSearch, absent, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnchorSearch, tolerant_found, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnchorSearch, tolerant_absent, false, true)->Unit(benchmark::kMillisecond);
+
+#ifdef TAVLO_BENCH_OPENCV
+cv::Mat ToMat(const RgbImage& image) {
+  cv::Mat mat(image.height, image.width, CV_8UC3);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const Colour c = image.At(x, y);
+      mat.at<cv::Vec3b>(y, x) = cv::Vec3b(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
+    }
+  return mat;
+}
+
+// The same searches with OpenCV's full squared-difference map and its minimum.
+void OpenCvSearch(benchmark::State& state, const RgbImage& capture, const RgbImage& picture,
+                  const Rect& rect) {
+  const cv::Mat area = ToMat(capture)(
+      cv::Rect(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1));
+  const cv::Mat templ = ToMat(picture);
+  cv::Mat scores;
+  for (auto _ : state) {
+    cv::matchTemplate(area, templ, scores, cv::TM_SQDIFF);
+    double best;
+    cv::minMaxLoc(scores, &best);
+    benchmark::DoNotOptimize(best);
+  }
+}
+
+void OpenCvLabel(benchmark::State& state) {
+  OpenCvSearch(state, Felt(848, 900), Label(37, 10), kPassTarget);
+}
+BENCHMARK(OpenCvLabel)->Unit(benchmark::kMicrosecond);
+
+void OpenCvAnchor(benchmark::State& state) {
+  OpenCvSearch(state, Felt(1920, 1080), Anchor(), kQuarter);
+}
+BENCHMARK(OpenCvAnchor)->Unit(benchmark::kMillisecond);
+#endif
 
 // A rank set as large as the game's: 68 glyphs of 10 × 16 pixels, and the corner of a card
 // showing one of them in red.
