@@ -4,38 +4,69 @@
 #include <span>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/table_memory.h"
+#include "input/click_targets.h"
+#include "input/game_locator.h"
 #include "input/glyph_table.h"
+#include "input/play_flags.h"
 #include "input/symbol_reader.h"
 #include "input/text_recog.h"
-#include "platform/window_handle.h"
+#include "platform/platform.h"
 #include "screen/card_reader.h"
 #include "screen/deck_knowledge.h"
 #include "screen/screen_capture.h"
 #include "screen/template_store.h"
+#include "screen/window_finder.h"
 #include "settings/settings_values.h"
 
-// The screen reader: everything the system reads from the game window goes through here. It
-// works on the shared capture and keeps the table memory up to date; the work itself is done
-// by the pixel probes, the glyph readers, the card reader and the deck knowledge.
+// What the screen reader works with, all owned by the application.
+struct ScreenWorld {
+  Platform& platform;
+  RandomSource& random;
+  ScreenCapture& capture;
+  const TemplateStore& templates;
+  TableMemory& memory;
+  const SettingsValues& settings;
+  const PlayFlags& flags;
+};
+
+// The screen reader: finds the game, reads it and clicks on it. Its operations are carried out
+// by small parts: the window finder, the game locator, the pixel probes, the glyph and card
+// readers, the deck knowledge, the table reader and the hint executor.
 class GameScreen {
  public:
   // onNewDeal runs when a new deal is seen (the engine forgets the deadwood it showed).
-  GameScreen(ScreenCapture& capture, const TemplateStore& templates, TableMemory& memory,
-             const SettingsValues& settings, std::function<void()> onNewDeal = {},
-             std::span<const int> glyphTable = ProgramGlyphTable());
+  explicit GameScreen(const ScreenWorld& world, std::function<void()> onNewDeal = {},
+                      std::span<const int> glyphTable = ProgramGlyphTable());
   virtual ~GameScreen() = default;
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
 
-  // The game window and the game origin in it, as the game locator found them.
-  void SetPlace(WindowHandle window, int originX, int originY);
+  const ScreenWorld& World() const { return world_; }
+
+  // The game window.
+  bool FindGameWindow();
+  bool IsGameWindowKnown() const { return window_ != kNoWindow; }
   WindowHandle Window() const { return window_; }
-  int OriginX() const { return originX_; }
-  int OriginY() const { return originY_; }
+  const WindowFinder& Finder() const { return finder_; }
+
+  // The game origin and the click targets around it.
+  bool LocateGame() { return locator_.LocateGame(*this); }
+  void SetOrigin(int originX, int originY);
+  Point GetOrigin() const { return {originX_, originY_}; }
+  void BuildTargets();
+  const ClickTargets& Targets() const { return targets_; }
+  ClickTargets& Targets() { return targets_; }
+  bool IsGameLocated() const;
+  bool IsGameInForeground() const;
+  bool BringGameToFront();
+  const GameLocator& Locator() const { return locator_; }
+  const ClickPoints& Points() const { return locator_.Points(); }
 
   // Pixel probes on the shared capture, with its current match tolerance. A template number
   // that does not exist is not found.
+  bool CaptureWindowArea();
   RgbImage CaptureRect(const Rect& rect) const;
   bool FindTemplate(int number, const Rect& rect, Point& point) const;
   bool FindTemplateTolerant(int number, const Rect& rect, Point& point, int allowancePercent) const;
@@ -52,15 +83,25 @@ class GameScreen {
   void UpdateCardKnowledge(const TableRecord& record);
   DeckKnowledge& Knowledge() { return knowledge_; }
 
+  // One read of the whole table; the previous record while the user holds the mouse button.
+  TableRecord ReadTable();
+  void SaveActionImages(const TableRecord& record);
+  const TableRecord& CurrentRecord() const { return currentRecord_; }
+
+  // Carries out a hint list on the game; the result points come from the engine.
+  bool ExecuteHints(const HintList& hints, const Engine& engine);
+
  private:
-  ScreenCapture& capture_;
-  const TemplateStore& templates_;
-  TableMemory& memory_;
+  ScreenWorld world_;
+  WindowFinder finder_;
+  GameLocator locator_;
   WindowHandle window_ = kNoWindow;
   int originX_ = 0;
   int originY_ = 0;
+  ClickTargets targets_{};
   TextRecog recog_;
   SymbolReader symbols_;
   CardReader cards_;
   DeckKnowledge knowledge_;
+  TableRecord currentRecord_ = BlankRecord();
 };

@@ -66,18 +66,85 @@ inline GlyphImage Ace() {
 inline GlyphImage Ten() {
   return Art({"###", "#.#", "#.#", "#.#", "###"});
 }  // the "0" of 10
+inline GlyphImage Three() {
+  return Art({"###", "..#", ".##", "..#", "###"});
+}
+inline GlyphImage Four() {
+  return Art({"#.#", "#.#", "###", "..#", "..#"});
+}
+inline GlyphImage Six() {
+  return Art({"###", "#..", "###", "#.#", "###"});
+}
+inline GlyphImage Eight() {
+  return Art({"###", "#.#", "###", "#.#", "###"});
+}
+inline GlyphImage Nine() {
+  return Art({"###", "#.#", "###", "..#", "###"});
+}
+inline GlyphImage Jack() {
+  return Art({"..#", "..#", "..#", "#.#", "###"});
+}
+inline GlyphImage Queen() {
+  return Art({"###", "#.#", "#.#", "###", "..#"});
+}
+inline GlyphImage King() {
+  return Art({"#.#", "##.", "#..", "##.", "#.#"});
+}
 inline GlyphImage Heart() {
   return Art({"#.#", "###", "###", ".#."});
 }
 inline GlyphImage Spade() {
   return Art({".#.", "###", "###", "#.#"});
 }
+inline GlyphImage Diamond() {
+  return Art({".#.", "###", "###", ".#."});
+}
+inline GlyphImage Club() {
+  return Art({".#.", "###", ".#.", "###"});
+}
+
+// The corner glyphs of a card in the test font: the ten is drawn "10".
+inline std::vector<GlyphImage> RankGlyphs(char rank) {
+  switch (rank) {
+    case 'A':
+      return {Ace()};
+    case 'T':
+      return {One(), Ten()};
+    case 'J':
+      return {Jack()};
+    case 'Q':
+      return {Queen()};
+    case 'K':
+      return {King()};
+    default: {
+      const GlyphImage digits[] = {Two(), Three(), Four(), Five(), Six(), Seven(), Eight(), Nine()};
+      return {digits[rank - '2']};
+    }
+  }
+}
+inline GlyphImage SuitGlyph(char suit) {
+  return suit == 'H' ? Heart() : suit == 'S' ? Spade() : suit == 'D' ? Diamond() : Club();
+}
 
 inline std::vector<int> TestGlyphTable() {
   std::vector<int> table;
   AppendSection(table, kRankSet, 75,
-                {{Ace(), 'A'}, {One(), '1'}, {Seven(), '7'}, {Ten(), 'T'}, {Two(), '2'}});
-  AppendSection(table, kSuitSet, 75, {{Heart(), 'H'}, {Spade(), 'S'}});
+                {{Ace(), 'A'},
+                 {One(), '1'},
+                 {Seven(), '7'},
+                 {Ten(), 'T'},
+                 {Two(), '2'},
+                 {Three(), '3'},
+                 {Four(), '4'},
+                 {Five(), '5'},
+                 {Six(), '6'},
+                 {Eight(), '8'},
+                 {Nine(), '9'},
+                 {Jack(), 'J'},
+                 {Queen(), 'Q'},
+                 {King(), 'K'}});
+  AppendSection(table, kSuitSet, 75,
+                {{Heart(), 'H'}, {Spade(), 'S'}, {Diamond(), 'D'}, {Club(), 'C'}});
   AppendSection(table, kDigitSet, 75,
                 {{One(), '1'}, {Two(), '2'}, {Five(), '5'}, {Seven(), '7'}, {Ten(), '0'}});
   return table;

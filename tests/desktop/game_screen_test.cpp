@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/desktop/desktop_world.h"
 #include "tests/engine/test_cards.h"
 #include "tests/screen/card_table_fixture.h"
-#include "tests/screen/picture_fixtures.h"
 
 namespace {
 
@@ -15,17 +15,14 @@ std::string Record(std::initializer_list<int> positions) {
   return record;
 }
 
-class GameScreenTest : public ::testing::Test {
+// The screen reader on a capture painted directly, the game origin set by hand.
+class GameScreenTest : public DesktopWorld, public ::testing::Test {
  protected:
-  GameScreenTest() { screen.SetPlace(kNoWindow, kX, kY); }
+  GameScreenTest() { screen.SetOrigin(kX, kY); }
+
+  void Capture() { capture.image = table.capture.image; }
 
   CardTable table;
-  TemplateStore templates{{{218, Noise(31, 31, 4)}}};
-  TableMemory memory;
-  SettingsValues settings;
-  int newDeals = 0;
-  GameScreen screen{table.capture,          templates,  memory, settings,
-                    [this] { ++newDeals; }, table.table};
 };
 
 }  // namespace
@@ -42,6 +39,7 @@ TEST_F(GameScreenTest, ReadsTheDealFromThePixels) {
   table.Corner(PileSuitCorner(kX, kY), {Heart()}, kRed);
   memory.discardHistory = Cards("KC");  // left over from the previous deal
 
+  Capture();
   screen.UpdateCardKnowledge(Record({kNewDeal}));
 
   EXPECT_EQ(newDeals, 1);
@@ -58,6 +56,7 @@ TEST_F(GameScreenTest, ReadsTheDealFromThePixels) {
 
 TEST_F(GameScreenTest, FindsTemplatesByNumberWithTheSharedTolerance) {
   Paste(table.capture.image, *templates.Find(218), 430, 269);
+  Capture();
   Point point{-1, -1};
   EXPECT_TRUE(screen.FindTemplate(218, {400, 250, 520, 330}, point));
   EXPECT_EQ(point, (Point{445, 284}));
@@ -65,9 +64,9 @@ TEST_F(GameScreenTest, FindsTemplatesByNumberWithTheSharedTolerance) {
 
   for (int y = 269; y < 300; ++y)
     for (int x = 430; x < 461; ++x)
-      table.capture.image.At(x, y) ^= 0x030303;
+      capture.image.At(x, y) ^= 0x030303;
   EXPECT_FALSE(screen.FindTemplate(218, {400, 250, 520, 330}, point));
-  table.capture.matchTolerance = 3;
+  capture.matchTolerance = 3;
   EXPECT_TRUE(screen.FindTemplate(218, {400, 250, 520, 330}, point));
   EXPECT_TRUE(screen.FindTemplateTolerant(218, {400, 250, 520, 330}, point, 10));
   EXPECT_EQ(screen.CountColour(kRed, {0, 0, 847, 599}, 0), 0);

@@ -1,0 +1,52 @@
+// Speed of one table read and of one game-area search call, on the simulated desktop with the
+// synthetic artwork of the tests.
+#include <benchmark/benchmark.h>
+
+#include "screen/card_geometry.h"
+#include "tests/desktop/desktop_world.h"
+
+namespace {
+
+constexpr int X = 150, Y = 300;
+
+// The card table in a window of 848 × 900 (the tall layout): hand, pile, stock, knock box.
+void ReadTableBench(benchmark::State& state) {
+  DesktopWorld world;
+  SyntheticBrowser browser(world.desktop, {100, 50, 948, 950});
+  browser.Show(157, {X, Y});
+  browser.Show(218, {X + 380, Y + 255});
+  browser.Show(220, {X + 642, Y + 507});
+  browser.Patch({X + 164, Y + 385, X + 543, Y + 396}, MakeColour(255, 255, 255));
+  browser.Patch({X + 665, Y + 534, X + 682, Y + 549}, MakeColour(0, 0, 0));
+  browser.Glyph(One(), {X + 667, Y + 538}, MakeColour(255, 255, 255));
+  browser.Glyph(Ten(), {X + 670, Y + 538}, MakeColour(255, 255, 255));
+  const char* hand[] = {"2H", "3H", "4H", "5S", "6S", "7S", "9D", "9C", "9H", "9S", "7C"};
+  for (int slot = 0; slot < 11; ++slot)
+    browser.Card(HandRankCorner(X, Y, slot), HandSuitCorner(X, Y, slot), hand[slot]);
+  browser.Card(PileRankCorner(X, Y), PileSuitCorner(X, Y), "KS");
+  if (!IsSet(world.screen.ReadTable(), kKnockButton))
+    state.SkipWithError("table not read");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.screen.ReadTable());
+}
+BENCHMARK(ReadTableBench)->Unit(benchmark::kMicrosecond);
+
+// One call per region over a 1920 × 1080 browser that shows no game.
+void LocateGameBench(benchmark::State& state) {
+  DesktopWorld world;
+  SyntheticBrowser browser(world.desktop, {0, 0, 1920, 1080});
+  const int region = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The calls before it, so that every timed call searches the same region.
+    while (world.screen.Locator().RegionCounter() % 6 != region - 1)
+      world.screen.LocateGame();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(world.screen.LocateGame());
+  }
+}
+BENCHMARK(LocateGameBench)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "screen/geometry.h"
+
+// The monitors of the simulated desktop: the primary one at the screen origin and optionally a
+// second one to its right, tops aligned. Rectangles are half-open, as the platform reports them.
+struct SimScreenLayout {
+  int primaryWidth = 1920;
+  int primaryHeight = 1080;
+  int secondWidth = 0;  // 0: no second monitor
+  int secondHeight = 0;
+
+  std::vector<Rect> Monitors() const;
+  Rect VirtualScreen() const;
+  bool OnMonitor(Point p) const;
+  // The nearest point that lies on a monitor, as the system keeps the cursor.
+  Point ClampToMonitors(Point p) const;
+};
+
+// The pixel, 0 .. pixels - 1, that a normalised absolute coordinate 0..65535 names: rounded to
+// nearest, so that truncate(65535.0 / (pixels - 1) * x) comes back as x for every pixel x.
+int NormalisedToPixel(int normalised, int pixels);
