@@ -47,6 +47,17 @@ void LocateGameBench(benchmark::State& state) {
 }
 BENCHMARK(LocateGameBench)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
+// What the simulated desktop itself takes for the captures above (painting and composing the
+// window), to tell the reader's own time from the stand-in's.
+void SimGrabBench(benchmark::State& state) {
+  DesktopWorld world;
+  const Rect rect{0, 0, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  SyntheticBrowser browser(world.desktop, rect);
+  RgbImage image;
+  for (auto _ : state) benchmark::DoNotOptimize(world.desktop.GrabScreen(rect, image));
+}
+BENCHMARK(SimGrabBench)->Args({848, 900})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -5,15 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include <emmintrin.h>
+#include "screen/picture_search.h"
 
 namespace {
 
-// Eight candidates side by side are compared with one template pixel at a time, four pixels to
-// an SSE2 register (every x86-64 processor has it).
-constexpr int kLanes = 8;
-// How many template pixels are compared between two checks for all candidates being rejected.
-constexpr int kCheckEvery = 8;
+// Room past the last candidate for a whole group of compared candidates.
+constexpr int kSpareColumns = 8;
 
 struct Span {
   long long first, count;  // count <= 0 is empty
@@ -35,20 +32,6 @@ void CopyInside(const RgbImage& capture, long long left, long long top, long lon
                   static_cast<std::size_t>(x1 - x0) * sizeof(Colour));
 }
 
-// -1 in each 32-bit lane whose pixel lies within the tolerance of the template pixel. The
-// tolerance of the fourth byte is 0: it is 0 in every colour and set only in outside pixels.
-struct alignas(16) FourPixels {
-  Colour lanes[4];
-};
-
-inline __m128i Matches(const Colour* pixels, const FourPixels& templatePixels, __m128i tolerance) {
-  const __m128i templatePixel = _mm_load_si128(reinterpret_cast<const __m128i*>(&templatePixels));
-  const __m128i image = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-  const __m128i difference =
-      _mm_or_si128(_mm_subs_epu8(image, templatePixel), _mm_subs_epu8(templatePixel, image));
-  return _mm_cmpeq_epi32(_mm_subs_epu8(difference, tolerance), _mm_setzero_si128());
-}
-
 }  // namespace
 
 RgbImage CutRect(const RgbImage& capture, const Rect& rect) {
@@ -68,6 +51,20 @@ int AllowanceBudget(int allowancePercent, int width, int height) {
 
 bool FindPicture(const RgbImage& capture, const RgbImage& picture, const Rect& rect, int tolerance,
                  int budget, Point& point) {
+  static const SearchKernel kernel = BestSearchKernel();
+  return FindPictureWith(kernel, capture, picture, rect, tolerance, budget, point);
+}
+
+bool ProcessorHasAvx2() {
+  return __builtin_cpu_supports("avx2");
+}
+
+SearchKernel BestSearchKernel() {
+  return ProcessorHasAvx2() ? SearchWithAvx2 : SearchWithSse2;
+}
+
+bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImage& picture,
+                     const Rect& rect, int tolerance, int budget, Point& point) {
   const long long w = picture.width, h = picture.height;
   const Span columns = Extent(rect.left, rect.right), rows = Extent(rect.top, rect.bottom);
   if (w <= 0 || h <= 0 || w > columns.count || h > rows.count)
@@ -91,63 +88,31 @@ bool FindPicture(const RgbImage& capture, const RgbImage& picture, const Rect& r
   if (lFirst > lLast || tFirst > tLast)
     return false;
 
-  // The area those candidates cover, with room for the last group of lanes.
+  // The area those candidates cover, with room for a whole group of lanes past the last one.
   const long long areaWidth = lLast - lFirst + w, areaHeight = tLast - tFirst + h;
-  const long long stride = areaWidth + kLanes;
+  const long long stride = areaWidth + kSpareColumns;
   std::vector<Colour> area(static_cast<std::size_t>(stride * areaHeight), kOutsidePixel);
   CopyInside(capture, rect.left + lFirst, rect.top + tFirst, areaWidth, areaHeight, area.data(),
              stride);
-
-  // Template pixels in one flat list with their offsets in the area.
-  std::vector<FourPixels> templatePixels;
+  std::vector<Colour> colours;
   std::vector<long long> offsets;
   for (long long y = 0; y < h; ++y)
     for (long long x = 0; x < w; ++x) {
-      const Colour colour = picture.At(x, y) & 0xFFFFFF;
-      templatePixels.push_back({{colour, colour, colour, colour}});
+      colours.push_back(picture.At(x, y) & 0xFFFFFF);
       offsets.push_back(y * stride + x);
     }
-  const int channelTolerance = std::min(tolerance, 255);
-  const __m128i tolerances = _mm_set1_epi32(channelTolerance * 0x010101);
-  const long long pixelCount = w * h;
 
-  for (long long t = 0; t <= tLast - tFirst; ++t) {
-    for (long long l = 0; l <= lLast - lFirst; l += kLanes) {
-      // Counting matches: a candidate is out once its misses, compared minus matched, pass the
-      // budget. Lanes past the last candidate start out.
-      const long long lanes = std::min<long long>(kLanes, lLast - lFirst - l + 1);
-      alignas(16) std::int32_t matched[kLanes] = {};
-      for (long long lane = lanes; lane < kLanes; ++lane)
-        matched[lane] = -(1 << 30);
-      __m128i matchedLow = _mm_load_si128(reinterpret_cast<const __m128i*>(matched));
-      __m128i matchedHigh = _mm_load_si128(reinterpret_cast<const __m128i*>(matched + 4));
-      const Colour* base = &area[t * stride + l];
-      long long compared = 0;
-      bool rejected = false;
-      while (compared < pixelCount && !rejected) {
-        const long long end = std::min(pixelCount, compared + kCheckEvery);
-        for (; compared < end; ++compared) {
-          const Colour* pixels = base + offsets[compared];
-          matchedLow =
-              _mm_sub_epi32(matchedLow, Matches(pixels, templatePixels[compared], tolerances));
-          matchedHigh =
-              _mm_sub_epi32(matchedHigh, Matches(pixels + 4, templatePixels[compared], tolerances));
-        }
-        const __m128i needed = _mm_set1_epi32(static_cast<int>(compared - budget));
-        const int lowOut = _mm_movemask_epi8(_mm_cmplt_epi32(matchedLow, needed));
-        const int highOut = _mm_movemask_epi8(_mm_cmplt_epi32(matchedHigh, needed));
-        rejected = lowOut == 0xFFFF && highOut == 0xFFFF;
-      }
-      if (rejected)
-        continue;
-      _mm_store_si128(reinterpret_cast<__m128i*>(matched), matchedLow);
-      _mm_store_si128(reinterpret_cast<__m128i*>(matched + 4), matchedHigh);
-      for (long long lane = 0; lane < lanes; ++lane)
-        if (pixelCount - matched[lane] <= budget)
-          return found(lFirst + l + lane, tFirst + t);
-    }
-  }
-  return false;
+  const SearchArea search{area.data(),
+                          stride,
+                          lLast - lFirst + 1,
+                          tLast - tFirst + 1,
+                          colours.data(),
+                          offsets.data(),
+                          w * h,
+                          std::min(tolerance, 255),
+                          budget};
+  long long column = 0, row = 0;
+  return kernel(search, column, row) && found(lFirst + column, tFirst + row);
 }
 
 int CountColour(const RgbImage& capture, Colour colour, const Rect& rect, int tolerance) {

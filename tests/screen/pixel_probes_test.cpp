@@ -1,5 +1,7 @@
 #include "screen/pixel_probes.h"
 
+#include "screen/picture_search.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -112,6 +114,9 @@ TEST(FindTemplate, RectanglesTooSmallEmptyOrOutsideTheCapture) {
 }
 
 TEST(FindTemplate, AgreesWithThePlainSearchOnRandomScreens) {
+  std::vector<SearchKernel> kernels = {SearchWithSse2};
+  if (ProcessorHasAvx2())
+    kernels.push_back(SearchWithAvx2);
   std::mt19937 generator(11);
   std::uniform_int_distribution<int> coordinate(-15, 60);
   for (int round = 0; round < 400; ++round) {
@@ -126,10 +131,14 @@ TEST(FindTemplate, AgreesWithThePlainSearchOnRandomScreens) {
     const int tolerance = (round % 5) * 60 - 1;
     const int budget = round % 4 == 0 ? 0 : static_cast<int>(generator() % 6);
     SCOPED_TRACE(round);
-    Point fast{-1, -1}, plain{-1, -1};
-    EXPECT_EQ(FindPicture(capture, picture, rect, tolerance, budget, fast),
-              PlainFind(capture, picture, rect, tolerance, budget, plain));
-    EXPECT_EQ(fast, plain);
+    Point plain{-1, -1};
+    const bool plainFound = PlainFind(capture, picture, rect, tolerance, budget, plain);
+    for (SearchKernel kernel : kernels) {
+      Point fast{-1, -1};
+      EXPECT_EQ(FindPictureWith(kernel, capture, picture, rect, tolerance, budget, fast),
+                plainFound);
+      EXPECT_EQ(fast, plain);
+    }
   }
 }
 
