@@ -11,6 +11,11 @@ bool StatusPanes::SetStatusText(unsigned pane, const std::string& text, bool red
   return true;
 }
 
+const std::string& StatusPanes::Text(unsigned pane) const {
+  static const std::string kNoText;
+  return pane < kPaneCount ? texts_[pane] : kNoText;
+}
+
 void StatusPanes::Resize(int clientWidth, int clientHeight) {
   if (clientHeight <= 0)
     return;

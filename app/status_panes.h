@@ -24,7 +24,8 @@ class StatusPanes {
   // False, with nothing changed, for a pane above 4. With redraw, the pane's rectangle is handed
   // to the invalidate callback so the window repaints it.
   bool SetStatusText(unsigned pane, const std::string& text, bool redraw);
-  const std::string& Text(unsigned pane) const { return texts_[pane]; }
+  // Empty for a pane above 4.
+  const std::string& Text(unsigned pane) const;
 
   // Called when the client area changes size; a height of 0 (minimised) keeps the old places.
   void Resize(int clientWidth, int clientHeight);

@@ -90,6 +90,9 @@ void PumpMessages(Platform& platform) {
 }
 
 void WaitPumping(Platform& platform, int ms) {
+  // A negative wait taken as an unsigned one would freeze the user interface for weeks.
+  if (ms <= 0)
+    return;
   const std::uint32_t start = platform.TickCount();
   while (platform.TickCount() - start < static_cast<std::uint32_t>(ms)) {
     platform.PumpMessages();
