@@ -2,7 +2,6 @@
 // synthetic artwork of the tests.
 #include <benchmark/benchmark.h>
 
-#include "screen/card_geometry.h"
 #include "tests/desktop/desktop_world.h"
 
 namespace {
@@ -13,17 +12,8 @@ constexpr int X = 150, Y = 300;
 void ReadTableBench(benchmark::State& state) {
   DesktopWorld world;
   SyntheticBrowser browser(world.desktop, {100, 50, 948, 950});
-  browser.Show(157, {X, Y});
-  browser.Show(218, {X + 380, Y + 255});
-  browser.Show(220, {X + 642, Y + 507});
-  browser.Patch({X + 164, Y + 385, X + 543, Y + 396}, MakeColour(255, 255, 255));
-  browser.Patch({X + 665, Y + 534, X + 682, Y + 549}, MakeColour(0, 0, 0));
-  browser.Glyph(One(), {X + 667, Y + 538}, MakeColour(255, 255, 255));
-  browser.Glyph(Ten(), {X + 670, Y + 538}, MakeColour(255, 255, 255));
-  const char* hand[] = {"2H", "3H", "4H", "5S", "6S", "7S", "9D", "9C", "9H", "9S", "7C"};
-  for (int slot = 0; slot < 11; ++slot)
-    browser.Card(HandRankCorner(X, Y, slot), HandSuitCorner(X, Y, slot), hand[slot]);
-  browser.Card(PileRankCorner(X, Y), PileSuitCorner(X, Y), "KS");
+  browser.ShowDiscardTurn({X, Y},
+                          {"2H", "3H", "4H", "5S", "6S", "7S", "9D", "9C", "9H", "9S", "7C"}, "KS");
   if (!IsSet(world.screen.ReadTable(), kKnockButton))
     state.SkipWithError("table not read");
   for (auto _ : state)
@@ -54,7 +44,8 @@ void SimGrabBench(benchmark::State& state) {
   const Rect rect{0, 0, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   SyntheticBrowser browser(world.desktop, rect);
   RgbImage image;
-  for (auto _ : state) benchmark::DoNotOptimize(world.desktop.GrabScreen(rect, image));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.desktop.GrabScreen(rect, image));
 }
 BENCHMARK(SimGrabBench)->Args({848, 900})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 

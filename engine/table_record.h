@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The table state record: 31 characters, 'X' where the thing of that position is on screen,
@@ -39,6 +40,15 @@ inline constexpr int kLastButtonPosition = 17;
 
 inline TableRecord BlankRecord() {
   return TableRecord(kRecordLength, '.');
+}
+
+// A record with 'X' at the given positions.
+inline TableRecord MakeRecord(std::initializer_list<int> positions) {
+  TableRecord record = BlankRecord();
+  for (int position : positions)
+    if (position >= 0 && position < kRecordLength)
+      record[position] = 'X';
+  return record;
 }
 
 inline bool IsSet(const TableRecord& record, int position) {

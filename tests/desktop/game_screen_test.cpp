@@ -8,13 +8,6 @@
 
 namespace {
 
-std::string Record(std::initializer_list<int> positions) {
-  std::string record(31, '.');
-  for (int p : positions)
-    record[p] = 'X';
-  return record;
-}
-
 // The screen reader on a capture painted directly, the game origin set by hand.
 class GameScreenTest : public DesktopWorld, public ::testing::Test {
  protected:
@@ -40,7 +33,7 @@ TEST_F(GameScreenTest, ReadsTheDealFromThePixels) {
   memory.discardHistory = Cards("KC");  // left over from the previous deal
 
   Capture();
-  screen.UpdateCardKnowledge(Record({kNewDeal}));
+  screen.UpdateCardKnowledge(MakeRecord({kNewDeal}));
 
   EXPECT_EQ(newDeals, 1);
   EXPECT_EQ(Texts(memory.myHand), "AH AS 7H 7S 2H 2S TS");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "screen/card_geometry.h"
 #include "screen/template_store.h"
 #include "tests/input/glyph_fixtures.h"
 #include "tests/screen/picture_fixtures.h"
@@ -80,6 +81,22 @@ class SyntheticBrowser {
       left += static_cast<int>(glyph.rows[0].size()) - 1;
     }
     Glyph(SuitGlyph(card[1]), {suitCorner.left + 3, suitCorner.top + 4}, colour);
+  }
+  // The card table during the user's discard: anchor 157 at the origin, the stock, KNOCK, the
+  // strip below the hand, a knock limit of 10, the hand in its slots and the pile's top card.
+  void ShowDiscardTurn(Point origin, const std::vector<std::string>& hand,
+                       const std::string& pile) {
+    const int x = origin.x, y = origin.y;
+    Show(157, origin);
+    Show(218, {x + 380, y + 255});
+    Show(220, {x + 642, y + 507});
+    Patch({x + 164, y + 385, x + 543, y + 396}, MakeColour(255, 255, 255));
+    Patch({x + 665, y + 534, x + 682, y + 549}, MakeColour(0, 0, 0));
+    Glyph(One(), {x + 667, y + 538}, MakeColour(255, 255, 255));
+    Glyph(Ten(), {x + 670, y + 538}, MakeColour(255, 255, 255));
+    for (int slot = 0; slot < static_cast<int>(hand.size()); ++slot)
+      Card(HandRankCorner(x, y, slot), HandSuitCorner(x, y, slot), hand[slot]);
+    Card(PileRankCorner(x, y), PileSuitCorner(x, y), pile);
   }
   void ClearGlyphs() {
     glyphs_.clear();
