@@ -7,6 +7,7 @@
 #include "tests/input/glyph_fixtures.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/screen_commands.h"
 
 #include <filesystem>
@@ -116,6 +117,22 @@ TEST(TavloLab, GlyphsAndFindOnPictures) {
     EXPECT_THROW(GlyphsCommand(words), UsageError);
   EXPECT_THROW(FindCommand({picturePath, templatePath, "--allowance", "101"}), UsageError);
   EXPECT_THROW(FindCommand({picturePath}), UsageError);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(TavloLab, ReadReportsAScreenWithoutTheGame) {
+  const auto folder = std::filesystem::temp_directory_path() / "tavlo_lab_read_test";
+  std::filesystem::create_directories(folder);
+  const std::string empty = (folder / "empty.png").string();
+  const std::string small = (folder / "small.png").string();
+  ASSERT_TRUE(WritePngFile(empty, RgbImage(900, 700, MakeColour(30, 110, 50))));
+  ASSERT_TRUE(WritePngFile(small, RgbImage(400, 300, MakeColour(30, 110, 50))));
+  EXPECT_EQ(ReadCommand({empty}),
+            R"({"located": false, "record": "...............................", "origin": [0, 0], )"
+            R"("kind": 0, "hand": [], "upcard": "--", "knockLimit": 0})");
+  EXPECT_THROW(ReadCommand({small}), UsageError);
+  EXPECT_THROW(ReadCommand({(folder / "missing.png").string()}), UsageError);
+  EXPECT_THROW(ReadCommand({}), UsageError);
   std::filesystem::remove_all(folder);
 }
 

@@ -29,6 +29,11 @@ JsonObject& JsonObject::Field(const std::string& name, bool value) {
   return Raw(name, value ? "true" : "false");
 }
 
+JsonObject& JsonObject::Field(const std::string& name, const std::string& text) {
+  std::string json = "\"";
+  return Raw(name, json.append(text).append("\""));
+}
+
 JsonObject& JsonObject::Field(const std::string& name, const Point& point) {
   std::string json = "[";
   json.append(std::to_string(point.x)).append(", ").append(std::to_string(point.y)).append("]");

@@ -10,6 +10,8 @@ class JsonObject {
  public:
   JsonObject& Field(const std::string& name, int value);
   JsonObject& Field(const std::string& name, bool value);
+  JsonObject& Field(const std::string& name,
+                    const std::string& text);  // text without quotes or backslashes
   JsonObject& Field(const std::string& name, const Point& point);
   JsonObject& Field(const std::string& name, const CardList& cards);  // "--" for a default card
   JsonObject& Field(const std::string& name, const MeldList& melds);

@@ -4,8 +4,12 @@
 #include <iostream>
 #include <map>
 
+#include "tools/tavlo_lab/capture_command.h"
+#include "tools/tavlo_lab/duel_command.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/read_command.h"
+#include "tools/tavlo_lab/render_command.h"
 #include "tools/tavlo_lab/screen_commands.h"
 
 namespace {
@@ -20,6 +24,15 @@ const char kUsage[] =
     "         [--taken-by-opponent \"CARDS\"] [--discarded-by-me \"CARDS\"]\n"
     "  glyphs IMAGE.png [--rect L,T,R,B] --text RRGGBB --background RRGGBB [--tolerance N]\n"
     "  find IMAGE.png TEMPLATE.png [--rect L,T,R,B] [--tolerance N] [--allowance P]\n"
+    "  read SCREENSHOT.png\n"
+    "  duel --games N --seed S [--knock-limit 10|upcard] [--opponent engine|baseline]\n"
+    "       [--progress]\n"
+    "  render --screen table [--layout site|tall] [--seed N] [--hand \"CARDS\"] [--pile C|empty]\n"
+    "         [--knock-limit N] [--pass] [--knock] [--strip] [--new-deal] [--dark-red]\n"
+    "         [--no-stock] [--opponent-cards N] --out FILE.png\n"
+    "  capture [--screen table] [--out DIR]\n"
+    "  capture --screenshot FILE.png --origin X,Y [--screen table] [--pictures N,...]\n"
+    "          [--hand \"CARDS\"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]\n"
     "Cards are a rank letter then a suit letter: TH, AS, 7C. Rectangles are inclusive.\n";
 
 using Command = std::function<std::string(const std::vector<std::string>&)>;
@@ -27,11 +40,10 @@ using Command = std::function<std::string(const std::vector<std::string>&)>;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::map<std::string, Command> commands = {{"scan", ScanCommand},
-                                                   {"evaluate", EvaluateCommand},
-                                                   {"search", SearchCommand},
-                                                   {"glyphs", GlyphsCommand},
-                                                   {"find", FindCommand}};
+  const std::map<std::string, Command> commands = {
+      {"scan", ScanCommand},     {"evaluate", EvaluateCommand}, {"search", SearchCommand},
+      {"glyphs", GlyphsCommand}, {"find", FindCommand},         {"read", ReadCommand},
+      {"render", RenderCommand}, {"capture", CaptureCommand},   {"duel", DuelCommand}};
   const std::string name = argc > 1 ? argv[1] : "";
   if (name == "--help" || name == "-h" || name == "help") {
     std::cout << kUsage;

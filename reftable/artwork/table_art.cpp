@@ -1,0 +1,246 @@
+#include "reftable/artwork/table_art.h"
+
+#include <algorithm>
+
+#include "reftable/artwork/felt.h"
+#include "reftable/artwork/pixel_font.h"
+#include "reftable/artwork/shapes.h"
+
+namespace {
+
+constexpr Colour kPeachTop = MakeColour(252, 208, 162);
+constexpr Colour kPeachFoot = MakeColour(238, 176, 124);
+constexpr Colour kPeachEdge = MakeColour(182, 116, 74);
+constexpr Colour kBrownInk = MakeColour(84, 44, 22);
+constexpr Colour kSlate = MakeColour(58, 70, 86);
+
+// Polished wood: a brown with fine grain running along the piece; `shade` darkens it.
+Colour Wood(int along, int across, int shade) {
+  const int grain = static_cast<int>(TextureHash(along / 11, across / 2, 77) % 17) - 8 +
+                    static_cast<int>(TextureHash(along, across / 5, 78) % 5);
+  return MakeColour(Clamp255(98 + grain - shade), Clamp255(58 + grain / 2 - shade * 2 / 3),
+                    Clamp255(32 + grain / 3 - shade / 2));
+}
+
+// How much of pixel (x, y) a shape covers, in 256ths.
+int CoverageAt(const Shape& shape, int x, int y) {
+  int covered = 0;
+  for (int sy = 1; sy < kSub; sy += 2)
+    for (int sx = 1; sx < kSub; sx += 2)
+      covered += shape.Contains(x * kSub + sx, y * kSub + sy);
+  return covered * 256 / kFullCover;
+}
+
+bool InCorner(const Rect& r, int radius, int x, int y) {
+  return (x - r.left < radius || r.right - x < radius) &&
+         (y - r.top < radius || r.bottom - y < radius);
+}
+
+// The cloth at (x, y), darkened near the rail by the shadow of its lip.
+Colour Baize(const RgbImage& felt, const Rect& cloth, int x, int y) {
+  const Colour baize = felt.At(x - cloth.left, y - cloth.top);
+  const int edge = std::min({x - cloth.left, cloth.right - x, y - cloth.top, cloth.bottom - y});
+  return edge < 5 ? Scaled(baize, 196 + edge * 12) : baize;
+}
+
+Shape RoundedArea(const Rect& r, int radius) {
+  Shape shape;
+  shape.RoundRect(
+      {r.left * kSub, r.top * kSub, (r.right + 1) * kSub - 1, (r.bottom + 1) * kSub - 1},
+      radius * kSub);
+  return shape;
+}
+
+// A point in sub-pixel units, a pixel position plus a fraction.
+SubPoint At(Point base, double dx, double dy) {
+  return {base.x * kSub + Sub(dx), base.y * kSub + Sub(dy)};
+}
+
+// cos and sin of k × 30°, in thousandths; constants keep the drawing exact everywhere.
+constexpr int kCos30[12] = {1000, 866, 500, 0, -500, -866, -1000, -866, -500, 0, 500, 866};
+constexpr int kSin30[12] = {0, 500, 866, 1000, 866, 500, 0, -500, -866, -1000, -866, -500};
+
+}  // namespace
+
+void DrawTable(RgbImage& image, const Rect& cloth, std::uint32_t feltSeed) {
+  constexpr int kRail = 8, kRailRadius = 26, kClothRadius = 18;
+  const Rect rail{cloth.left - kRail, cloth.top - kRail, cloth.right + kRail, cloth.bottom + kRail};
+  DropShadow(image, {rail.left + 2, rail.top + 4, rail.right + 2, rail.bottom + 4}, kRailRadius, 6,
+             150);
+  const Shape railShape = RoundedArea(rail, kRailRadius);
+  const Shape clothShape = RoundedArea(cloth, kClothRadius);
+  RgbImage felt(cloth.right - cloth.left + 1, cloth.bottom - cloth.top + 1);
+  PaintFelt(felt, {0, 0, felt.width - 1, felt.height - 1}, feltSeed);
+  for (int y = std::max(0, rail.top); y <= std::min(image.height - 1, rail.bottom); ++y)
+    for (int x = std::max(0, rail.left); x <= std::min(image.width - 1, rail.right); ++x) {
+      const bool onCloth =
+          x >= cloth.left && x <= cloth.right && y >= cloth.top && y <= cloth.bottom;
+      if (onCloth && !InCorner(cloth, kClothRadius, x, y)) {
+        image.At(x, y) = Baize(felt, cloth, x, y);
+        continue;
+      }
+      const bool side = x < cloth.left || x > cloth.right;
+      const int depth =
+          side ? std::min(x - rail.left, rail.right - x) : std::min(y - rail.top, rail.bottom - y);
+      // The rail is rounded: light along its crown, dark at both edges.
+      const int shade = depth < 2 || depth > kRail - 2 ? 26 : depth < 5 ? 0 : 12;
+      const Colour wood = side ? Wood(y, x, shade) : Wood(x, y, shade);
+      Blend(image, x, y, wood,
+            InCorner(rail, kRailRadius, x, y) ? CoverageAt(railShape, x, y) : 256);
+      if (onCloth)
+        Blend(image, x, y, Baize(felt, cloth, x, y), CoverageAt(clothShape, x, y));
+    }
+}
+
+void DrawRosette(RgbImage& image, Point centre, bool lit) {
+  const Point c = centre;
+  const Rect area{c.x - 16, c.y - 16, c.x + 16, c.y + 16};
+  // Pixel centres: the medallion is centred on the middle of pixel `centre`.
+  const auto at = [&](double dx, double dy) { return At(c, 0.5 + dx, 0.5 + dy); };
+  DropShadow(image, {c.x - 13, c.y - 12, c.x + 14, c.y + 15}, 14, 3, 120);
+  Shape disc;
+  disc.Ellipse(at(0, 0), Sub(14.5), Sub(14.5));
+  FillShape(image, disc, area, MakeColour(26, 16, 14));
+  Shape body;
+  body.Ellipse(at(0, 0), Sub(13.2), Sub(13.2));
+  FillShape(image, body, area, MakeColour(44, 26, 22));
+  // Petal k points along k × 30°; its corners are given as (along, across) the petal.
+  const auto turned = [&](int k, double along, double across) {
+    const int a = Sub(along), b = Sub(across);
+    return SubPoint{c.x * kSub + kSub / 2 + (kCos30[k] * a - kSin30[k] * b) / 1000,
+                    c.y * kSub + kSub / 2 + (kSin30[k] * a + kCos30[k] * b) / 1000};
+  };
+  Shape petals, veins;
+  for (int k = 0; k < 12; ++k) {
+    petals.Polygon(
+        {turned(k, 5.0, 0), turned(k, 8.5, 2.6), turned(k, 12.6, 0), turned(k, 8.5, -2.6)});
+    veins.Stroke(turned(k, 6.0, 0), turned(k, 11.5, 0), Sub(0.45));
+  }
+  FillShape(image, petals, area, lit ? MakeColour(222, 128, 48) : MakeColour(104, 60, 40));
+  FillShape(image, veins, area, lit ? MakeColour(255, 196, 120) : MakeColour(150, 96, 62));
+  Shape ring;
+  ring.Ring(at(0, 0), Sub(5.4), Sub(5.4), Sub(0.8));
+  FillShape(image, ring, area, lit ? MakeColour(250, 170, 80) : MakeColour(128, 86, 44));
+  Shape peach;
+  peach.Ellipse(at(0, 0), Sub(4.4), Sub(4.4));
+  FillShape(image, peach, area, lit ? MakeColour(255, 216, 176) : MakeColour(240, 182, 140));
+  Shape shine;
+  shine.Ellipse(at(-1.4, -1.5), Sub(1.4), Sub(1.2));
+  FillShape(image, shine, area, lit ? MakeColour(255, 250, 236) : MakeColour(252, 222, 196));
+}
+
+void DrawNewDealBadge(RgbImage& image, int left, int top) {
+  const Rect tile{left, top, left + kNewDealSize - 1, top + kNewDealSize - 1};
+  DropShadow(image, {tile.left + 1, tile.top + 2, tile.right + 1, tile.bottom + 2}, 9, 4, 130);
+  FillRoundRect(image, tile, 9, MakeColour(0, 112, 132));
+  FillRoundRect(image, {tile.left + 5, tile.top + 5, tile.right - 5, tile.bottom - 5}, 5,
+                MakeColour(70, 216, 228));
+  FillRoundRect(image, {tile.left + 5, tile.top + 5, tile.right - 5, tile.top + 9}, 4,
+                MakeColour(120, 232, 240));
+  // Two cards fanned from a common corner, the front one with a teal pip.
+  const Point base{left, top};
+  const auto at = [&](double dx, double dy) { return At(base, dx, dy); };
+  Shape back;
+  back.Polygon({at(14, 17), at(27, 12), at(34, 33), at(21, 38)});
+  FillShape(image, back, tile, MakeColour(0, 112, 132));
+  Shape front;
+  front.Polygon({at(19, 13), at(32, 13), at(32, 35), at(19, 35)});
+  FillShape(image, front, tile, MakeColour(250, 255, 255));
+  Shape pip;
+  pip.Polygon({at(25.5, 19), at(29, 24), at(25.5, 29), at(22, 24)});
+  FillShape(image, pip, tile, MakeColour(0, 128, 148));
+}
+
+Point ButtonLabelTopLeft(const Rect& button, const std::string& label) {
+  return {button.left + (button.right - button.left + 1 - LabelWidth(label)) / 2,
+          button.top + (button.bottom - button.top + 1 - kLabelHeight) / 2};
+}
+
+void DrawButton(RgbImage& image, const Rect& button, const std::string& label) {
+  DropShadow(image, {button.left + 1, button.top + 2, button.right + 1, button.bottom + 2}, 6, 3,
+             150);
+  FillRoundRect(image, button, 6, kPeachEdge);
+  const Rect face{button.left + 1, button.top + 1, button.right - 1, button.bottom - 1};
+  FillRoundRect(image, face, 5, kPeachFoot);
+  for (int y = face.top + 1; y <= face.bottom - 1; ++y)
+    FillRect(image, {face.left + 2, y, face.right - 2, y},
+             Mix(kPeachTop, kPeachFoot, (y - face.top) * 256 / (face.bottom - face.top)));
+  FillRect(image, {face.left + 4, face.top + 1, face.right - 4, face.top + 1},
+           MakeColour(255, 232, 204));
+  const Point text = ButtonLabelTopLeft(button, label);
+  DrawLabel(image, text.x, text.y, label, kBrownInk);
+}
+
+Point KnockDigitsTopLeft(const Rect& box, int limit) {
+  const std::string digits = std::to_string(limit);
+  return {box.left + (box.right - box.left + 1 - DigitsWidth(digits)) / 2,
+          box.top + (box.bottom - box.top + 1 - kDigitHeight) / 2};
+}
+
+void DrawKnockLimitBox(RgbImage& image, const Rect& box, int limit) {
+  const std::string caption = "LIMIT";
+  DrawLabel(image, box.left - 6 - LabelWidth(caption), box.top + 4, caption,
+            MakeColour(206, 222, 196));
+  FrameRect(image, {box.left - 1, box.top - 1, box.right + 1, box.bottom + 1},
+            MakeColour(168, 142, 92));
+  FillRect(image, box, MakeColour(0, 0, 0));
+  const Point digits = KnockDigitsTopLeft(box, limit);
+  DrawDigits(image, digits.x, digits.y, std::to_string(limit), MakeColour(255, 255, 255));
+}
+
+void DrawHandRack(RgbImage& image, const Rect& rack, bool strip) {
+  // The lip's shadow on the cards standing just behind it.
+  for (int row = 1; row <= 4; ++row)
+    for (int x = rack.left; x <= rack.right; ++x)
+      if (Inside(image, x, rack.top - row))
+        image.At(x, rack.top - row) = Scaled(image.At(x, rack.top - row), 190 + row * 14);
+  DropShadow(image, {rack.left + 1, rack.top + 3, rack.right + 1, rack.bottom + 3}, 6, 4, 150);
+  FillRoundRect(image, rack, 6, MakeColour(40, 22, 12));
+  for (int y = rack.top + 1; y <= rack.bottom - 1; ++y)
+    for (int x = rack.left + 2; x <= rack.right - 2; ++x) {
+      const int shade = (y - rack.top) * 40 / (rack.bottom - rack.top);
+      Put(image, x, y, Wood(x, y, shade));
+    }
+  FillRect(image, {rack.left + 4, rack.top + 1, rack.right - 4, rack.top + 1},
+           MakeColour(150, 104, 64));
+  if (!strip)
+    return;
+  const int first = rack.top + kStripOffset, last = first + kStripRows - 1;
+  const int left = rack.left + 14, right = rack.right - 14;
+  for (int y = first - 1; y <= last + 1; ++y)
+    for (int x = left - 3; x <= right + 3; ++x) {
+      const bool core = y >= first && y <= last && x >= left && x <= right;
+      Blend(image, x, y, core ? MakeColour(252, 252, 240) : MakeColour(250, 238, 170),
+            core ? 256 : 150);
+    }
+}
+
+void DrawHouseIcon(RgbImage& image, int left, int top) {
+  const Rect tile{left, top, left + kHouseSize - 1, top + kHouseSize - 1};
+  FillRect(image, tile, kSlate);
+  const Point base{left, top};
+  const auto at = [&](double dx, double dy) { return At(base, dx, dy); };
+  Shape house;
+  house.Polyline({at(4, 11.5), at(11.5, 4.5), at(19, 11.5)}, Sub(0.8));
+  house.Polyline({at(6.5, 10), at(6.5, 18.5), at(16.5, 18.5), at(16.5, 10)}, Sub(0.8));
+  house.Polyline({at(10, 18.5), at(10, 14), at(13, 14), at(13, 18.5)}, Sub(0.7));
+  FillShape(image, house, tile, MakeColour(255, 255, 255));
+}
+
+void DrawSiteIcon(RgbImage& image, int left, int top, int which) {
+  const Rect tile{left, top, left + kHouseSize - 1, top + kHouseSize - 1};
+  FillRect(image, tile, kSlate);
+  const Point base{left, top};
+  const auto at = [&](double dx, double dy) { return At(base, dx, dy); };
+  Shape icon;
+  if (which == 0) {
+    icon.Polygon({at(5, 9), at(9, 9), at(14, 5), at(14, 18), at(9, 14), at(5, 14)});
+    icon.Ring(at(14, 11.5), Sub(3.5), Sub(4.5), Sub(0.6), {{at(15, 0).x, 0, 1 << 20, 1 << 20}});
+  } else {
+    icon.Ring(at(11.5, 8.5), Sub(3.5), Sub(3.5), Sub(0.9),
+              {{0, 0, 1 << 20, at(0, 8.5).y}, {at(11.5, 0).x, 0, 1 << 20, 1 << 20}});
+    icon.Stroke(at(11.5, 12), at(11.5, 14), Sub(0.9));
+    icon.Ellipse(at(11.5, 17.5), Sub(1.1), Sub(1.1));
+  }
+  FillShape(image, icon, tile, MakeColour(214, 222, 232));
+}

@@ -1,0 +1,124 @@
+#include "reftable/deadwood.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+constexpr CardMask kRankBits = (CardMask{1} << kRanks) - 1;
+
+int LowestId(CardMask cards) {
+  return std::countr_zero(cards);
+}
+
+int ValueOfId(int id) {
+  return TableCard::FromId(id).Value();
+}
+
+// The candidate melds grouped by their lowest card. A search that always settles the lowest card
+// still left only ever needs the melds starting there: every lower card is already settled.
+class MeldIndex {
+ public:
+  explicit MeldIndex(CardMask cards) {
+    for (CardMask meld : CandidateMelds(cards))
+      byLowest_[LowestId(meld)].push_back(meld);
+  }
+  const std::vector<CardMask>& StartingAt(int id) const { return byLowest_[id]; }
+
+ private:
+  std::array<std::vector<CardMask>, kTableDeckSize> byLowest_;
+};
+
+int MinFrom(CardMask rest, const MeldIndex& index) {
+  if (rest == 0)
+    return 0;
+  const int lowest = LowestId(rest);
+  const CardMask bit = CardMask{1} << lowest;
+  int best = ValueOfId(lowest) + MinFrom(rest & ~bit, index);
+  for (CardMask meld : index.StartingAt(lowest)) {
+    if ((meld & rest) == meld && best > 0)
+      best = std::min(best, MinFrom(rest & ~meld, index));
+  }
+  return best;
+}
+
+// Walks every packing of `rest`: the lowest card is either left out of every meld or starts one.
+void Pack(CardMask rest, const MeldIndex& index, std::vector<CardMask>& chosen,
+          const std::function<void(const std::vector<CardMask>&)>& visit) {
+  if (rest == 0) {
+    visit(chosen);
+    return;
+  }
+  const int lowest = LowestId(rest);
+  Pack(rest & ~(CardMask{1} << lowest), index, chosen, visit);
+  for (CardMask meld : index.StartingAt(lowest)) {
+    if ((meld & rest) != meld)
+      continue;
+    chosen.push_back(meld);
+    Pack(rest & ~meld, index, chosen, visit);
+    chosen.pop_back();
+  }
+}
+
+}  // namespace
+
+std::vector<CardMask> CandidateMelds(CardMask cards) {
+  std::vector<CardMask> melds;
+  for (int suit = 0; suit < kSuits; ++suit) {
+    const int base = suit * kRanks;
+    const CardMask row = (cards >> base) & kRankBits;
+    for (int low = 0; low + 2 < kRanks; ++low) {
+      for (int high = low; high < kRanks && (row >> high & 1); ++high) {
+        if (high - low >= 2)
+          melds.push_back(((CardMask{2} << high) - (CardMask{1} << low)) << base);
+      }
+    }
+  }
+  for (int rank = 0; rank < kRanks; ++rank) {
+    CardMask same = 0;
+    for (int suit = 0; suit < kSuits; ++suit)
+      same |= cards & (CardMask{1} << (suit * kRanks + rank));
+    const int count = CountOf(same);
+    if (count < 3)
+      continue;
+    melds.push_back(same);
+    if (count == 4) {
+      for (CardMask left = same; left != 0; left &= left - 1)
+        melds.push_back(same & ~(left & -left));
+    }
+  }
+  return melds;
+}
+
+int MinDeadwood(CardMask cards) {
+  return MinFrom(cards, MeldIndex(cards));
+}
+
+bool FormsMeld(CardMask hand, const TableCard& card) {
+  const CardMask bit = Bit(card);
+  const std::vector<CardMask> melds = CandidateMelds(hand | bit);
+  return std::any_of(melds.begin(), melds.end(), [&](CardMask m) { return (m & bit) != 0; });
+}
+
+std::vector<MeldSplit> BestSplits(CardMask cards) {
+  const MeldIndex index(cards);
+  const int least = MinFrom(cards, index);
+  std::vector<MeldSplit> splits;
+  std::vector<CardMask> chosen;
+  Pack(cards, index, chosen, [&](const std::vector<CardMask>& melds) {
+    CardMask deadwood = cards;
+    for (CardMask meld : melds)
+      deadwood &= ~meld;
+    if (PointsOf(deadwood) == least)
+      splits.push_back({melds, deadwood, least});
+  });
+  return splits;
+}
+
+void ForEachPacking(CardMask cards,
+                    const std::function<void(const std::vector<CardMask>&)>& visit) {
+  const MeldIndex index(cards);
+  std::vector<CardMask> chosen;
+  Pack(cards, index, chosen, visit);
+}

@@ -1,0 +1,102 @@
+#include "reftable/screens/card_table_screen.h"
+
+#include <algorithm>
+
+#include "reftable/artwork/card_art.h"
+#include "reftable/artwork/pixel_font.h"
+#include "reftable/artwork/table_art.h"
+#include "reftable/screens/card_table_layout.h"
+#include "screen/card_geometry.h"
+
+namespace {
+
+using namespace table_layout;
+
+constexpr int kPageWidth = 848;
+constexpr Colour kPageTop = MakeColour(32, 42, 52);
+constexpr Colour kPageFoot = MakeColour(20, 27, 34);
+
+// The site's frame: a bar at the right edge with the house button and two small buttons.
+void DrawSiteFrame(RgbImage& page) {
+  const int bar = kPageWidth - 52;
+  FillRect(page, {bar, 0, page.width - 1, page.height - 1}, MakeColour(40, 50, 62));
+  FillRect(page, {bar, 0, bar, page.height - 1}, MakeColour(62, 76, 92));
+  DrawHouseIcon(page, bar + 16, 16);
+  DrawSiteIcon(page, bar + 16, 48, 0);
+  DrawSiteIcon(page, bar + 16, 80, 1);
+}
+
+// The tall page's own header: the site's name on a dark band.
+void DrawHeader(RgbImage& page) {
+  FillRect(page, {0, 0, page.width - 1, 35}, MakeColour(40, 50, 62));
+  FillRect(page, {0, 36, page.width - 1, 36}, MakeColour(62, 76, 92));
+  DrawLabel(page, 18, 14, "RURU GAMES", MakeColour(226, 232, 240));
+}
+
+void DrawStock(RgbImage& page, Point origin) {
+  const Point top = Offset(kStockCard, origin);
+  // Two cards peek out below the top one, so it reads as a pile.
+  DrawCardBack(page, top.x + 2, top.y + 2);
+  DrawCardBack(page, top.x + 1, top.y + 1);
+  DrawCardBack(page, top.x, top.y);
+}
+
+void DrawOpponentHand(RgbImage& page, Point origin, int cards) {
+  const Point first = Offset(kOpponentCard, origin);
+  for (int k = 0; k < std::min(cards, kHandSlots); ++k)
+    DrawCardBack(page, first.x + kOpponentPitch * k, first.y);
+}
+
+}  // namespace
+
+PageGeometry CardTablePage(PageLayout layout) {
+  // The site page leaves room for the frame's bar on the right; the tall page puts the origin
+  // low enough for the questions, 283 pixels above it.
+  return layout == PageLayout::kSite ? PageGeometry{kPageWidth, 600, {62, 34}}
+                                     : PageGeometry{kPageWidth, 900, {88, 330}};
+}
+
+RgbImage RenderCardTable(const CardTableView& view) {
+  const PageGeometry geometry = CardTablePage(view.layout);
+  const Point origin = geometry.origin;
+  RgbImage page(geometry.width, geometry.height);
+  FillVerticalGradient(page, {0, 0, page.width - 1, page.height - 1}, kPageTop, kPageFoot);
+  if (view.layout == PageLayout::kSite)
+    DrawSiteFrame(page);
+  else
+    DrawHeader(page);
+
+  DrawTable(page, Offset(kCloth, origin), view.feltSeed);
+  DrawRosette(page, origin, view.turnStrip);
+  const Point title = Offset(kTitle, origin);
+  DrawLabel(page, title.x, title.y, "GIN RUMMY", MakeColour(222, 186, 96));
+  if (view.newDeal) {
+    const Point badge = Offset(kNewDeal, origin);
+    DrawNewDealBadge(page, badge.x, badge.y);
+  }
+  DrawOpponentHand(page, origin, view.opponentCards);
+
+  const Point stock = Offset(kStockCard, origin);
+  if (view.stock)
+    DrawStock(page, origin);
+  else
+    DrawPileMark(page, stock.x, stock.y);
+  const Colour red = view.darkRed ? kCardDarkRed : kCardRed;
+  const Point pile = Offset(kPileCard, origin);
+  if (view.pileTop)
+    DrawCardFace(page, pile.x, pile.y, *view.pileTop, red);
+  else
+    DrawEmptyPile(page, pile.x, pile.y);
+  if (view.passButton)
+    DrawButton(page, Offset(kPassButton, origin), "PASS");
+
+  const Point hand = Offset(kHandCard, origin);
+  for (int k = 0; k < std::min(static_cast<int>(view.hand.size()), kHandSlots); ++k)
+    DrawCardFace(page, hand.x + kHandSlotPitch * k, hand.y, view.hand[k], red);
+  DrawHandRack(page, Offset(kRack, origin), view.turnStrip);
+
+  if (view.knockButton)
+    DrawButton(page, Offset(kKnockButton, origin), "KNOCK");
+  DrawKnockLimitBox(page, Offset(kKnockBox, origin), view.knockLimit);
+  return page;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "reftable/artwork/card_art.h"
+#include "screen/geometry.h"
+#include "screen/rgb_image.h"
+
+// The site's page as the browser shows it: the 848 × 600 page of the game site, whose frame
+// carries the house button at its right edge; or a taller 848 × 900 page without that frame,
+// which leaves room above the table for the questions the game asks over it.
+enum class PageLayout { kSite, kTall };
+
+struct PageGeometry {
+  int width = 0;
+  int height = 0;
+  Point origin;  // the card table's game origin, in page pixels
+};
+
+PageGeometry CardTablePage(PageLayout layout);
+
+// Everything the card table shows at one moment. Plain data: the game decides, the picture
+// follows.
+struct CardTableView {
+  PageLayout layout = PageLayout::kSite;
+  std::vector<CardFace> hand;       // slot k shows hand[k]; slots past the eleventh are not drawn
+  std::optional<CardFace> pileTop;  // none: the empty pile's tray
+  bool stock = true;
+  bool passButton = false;  // drawn over the stock, which it hides
+  bool knockButton = false;
+  bool turnStrip = false;  // the user is to play: the strip shines and the rosette glows
+  int knockLimit = 10;     // 0 to 10
+  bool newDeal = false;
+  bool darkRed = false;  // hearts and diamonds in the darker red
+  int opponentCards = 10;
+  std::uint32_t feltSeed = 1;
+};
+
+// The page with the card table on it.
+RgbImage RenderCardTable(const CardTableView& view);

@@ -1,0 +1,119 @@
+#include "reftable/deadwood.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "tests/reftable/table_fixtures.h"
+
+namespace {
+
+// A meld by its definition, written apart from the candidate enumeration it checks.
+bool IsMeld(const std::vector<TableCard>& cards) {
+  if (cards.size() < 3)
+    return false;
+  const bool sameRank = std::all_of(cards.begin(), cards.end(),
+                                    [&](const TableCard& c) { return c.rank == cards[0].rank; });
+  if (sameRank)
+    return cards.size() <= 4;
+  const bool sameSuit = std::all_of(cards.begin(), cards.end(),
+                                    [&](const TableCard& c) { return c.suit == cards[0].suit; });
+  std::vector<int> ranks;
+  for (const TableCard& c : cards)
+    ranks.push_back(c.rank);
+  std::sort(ranks.begin(), ranks.end());
+  for (std::size_t i = 1; i < ranks.size(); ++i) {
+    if (ranks[i] != ranks[i - 1] + 1)
+      return false;
+  }
+  return sameSuit;
+}
+
+// Least deadwood by trying every subset of the cards as the meld of the lowest card.
+int BruteForce(CardMask cards, std::map<CardMask, int>& memo) {
+  if (cards == 0)
+    return 0;
+  if (const auto it = memo.find(cards); it != memo.end())
+    return it->second;
+  const CardMask lowest = cards & (~cards + 1);
+  const CardMask others = cards & ~lowest;
+  int best = PointsOf(lowest) + BruteForce(others, memo);
+  for (CardMask part = others; part != 0; part = (part - 1) & others) {
+    if (CountOf(part) >= 2 && IsMeld(CardsOf(part | lowest)))
+      best = std::min(best, BruteForce(others & ~part, memo));
+  }
+  return memo[cards] = best;
+}
+
+CardMask RandomHand(std::mt19937& random, const std::vector<TableCard>& pool, int size) {
+  std::vector<TableCard> cards = pool;
+  std::shuffle(cards.begin(), cards.end(), random);
+  cards.resize(size);
+  return MaskOf(cards);
+}
+
+}  // namespace
+
+TEST(MinDeadwood, MatchesBruteForceOnRandomHands) {
+  std::vector<TableCard> deck, crowded;
+  for (int id = 0; id < kTableDeckSize; ++id) {
+    deck.push_back(TableCard::FromId(id));
+    // Two suits of seven ranks and a third of four: overlapping runs and sets in most hands.
+    const TableCard card = TableCard::FromId(id);
+    if ((card.suit < 2 && card.rank <= 7) || (card.suit == 2 && card.rank >= 4 && card.rank <= 7))
+      crowded.push_back(card);
+  }
+  std::mt19937 random(12345);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const auto& pool = trial % 2 == 0 ? deck : crowded;
+    const int size = 1 + trial % 11;
+    const CardMask hand = RandomHand(random, pool, size);
+    std::map<CardMask, int> memo;
+    const int expected = BruteForce(hand, memo);
+    ASSERT_EQ(MinDeadwood(hand), expected) << Text(CardsOf(hand));
+    const std::vector<MeldSplit> splits = BestSplits(hand);
+    ASSERT_FALSE(splits.empty());
+    for (const MeldSplit& split : splits) {
+      CardMask covered = split.deadwood;
+      for (CardMask meld : split.melds) {
+        ASSERT_TRUE(IsMeld(CardsOf(meld)));
+        ASSERT_EQ(covered & meld, 0u);
+        covered |= meld;
+      }
+      ASSERT_EQ(covered, hand);
+      ASSERT_EQ(split.points, expected);
+      ASSERT_EQ(PointsOf(split.deadwood), expected);
+    }
+  }
+}
+
+TEST(MinDeadwood, RuleCases) {
+  const struct {
+    const char* hand;
+    int deadwood;
+  } cases[] = {
+      {"", 0},
+      {"AH 2H 3H 4S 4D 4C 7C 8C 9C TC", 0},
+      {"QH KH AH", 21},           // aces are low only
+      {"KS AS 2S", 13},           // no wrapping round the king
+      {"4H 5H 6H 7H 6S 6D", 12},  // the run of four beats the set that would break it
+      {"5H 6H 7H 7S 7D", 11},     // the set leaves less than the run
+      {"7H 7S 7D 7C 8C 9C", 0},   // a four split into a set and a run
+      {"5H 5S 5D 5C", 0},
+      {"TH JH QH KH 9S 9D", 18},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MinDeadwood(Mask(c.hand)), c.deadwood) << c.hand;
+}
+
+TEST(FormsMeld, NeedsTwoPartnersOfTheCard) {
+  EXPECT_TRUE(FormsMeld(Mask("5H 6H KS"), C("7H")));
+  EXPECT_TRUE(FormsMeld(Mask("5H 7H KS"), C("6H")));
+  EXPECT_TRUE(FormsMeld(Mask("9S 9D 2C"), C("9C")));
+  // The melds already held do not count: the card itself must be in one.
+  EXPECT_FALSE(FormsMeld(Mask("2C 3C 4C 5H"), C("9C")));
+  EXPECT_FALSE(FormsMeld(Mask("5H 7S KS"), C("6H")));
+  EXPECT_FALSE(FormsMeld(Mask("QH KH"), C("AH")));
+}

@@ -1,0 +1,155 @@
+// tavlo-lab render and capture: the committed pictures and glyph table are what a capture of
+// the reference table makes today, and a capture from screenshots cuts at the given origin.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "input/glyph_table.h"
+#include "screen/png_codec.h"
+#include "screen/template_store.h"
+#include "tests/settings/temp_folder.h"
+#include "tools/tavlo_lab/capture_command.h"
+#include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/render_command.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+std::string EmbeddedBytes(int number) {
+  for (const EmbeddedPicture& picture : ProgramPictures())
+    if (picture.number == number)
+      return std::string(reinterpret_cast<const char*>(picture.data), picture.size);
+  return "";
+}
+
+const int kCardTablePictures[] = {157, 212, 213, 216, 218, 220, 243};
+
+}  // namespace
+
+TEST(Capture, RepeatsTheCommittedPicturesAndGlyphTable) {
+  TempFolder folder;
+  const std::string out = folder.File("out");
+  EXPECT_EQ(CaptureCommand({"--out", out}),
+            R"({"pictures": 7, "2004": 27, "2005": 4, "2006": 10})");
+  for (int number : kCardTablePictures) {
+    SCOPED_TRACE(number);
+    const std::string written =
+        ReadBytes(out + "/resources/pictures/" + std::to_string(number) + ".png");
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written, EmbeddedBytes(number));
+  }
+  EXPECT_EQ(ReadBytes(out + "/input/program_glyph_table.cpp"),
+            ReadBytes(TAVLO_SOURCE_DIR "/input/program_glyph_table.cpp"));
+  EXPECT_EQ(GlyphTableArray(CaptureReferenceTable().sets),
+            std::vector<int>(ProgramGlyphTable().begin(), ProgramGlyphTable().end()));
+}
+
+TEST(Capture, CapturedResourcesHaveTheSizesTheReadersExpect) {
+  const TemplateStore store(ProgramPictures());
+  const std::map<int, std::pair<int, int>> sizes = {
+      {157, {19, 19}}, {243, {19, 19}}, {212, {19, 19}}, {213, {37, 37}},
+      {216, {37, 10}}, {218, {31, 31}}, {220, {57, 9}}};
+  for (const auto& [number, size] : sizes) {
+    const RgbImage* picture = store.Find(number);
+    ASSERT_NE(picture, nullptr) << number;
+    EXPECT_EQ((std::pair{picture->width, picture->height}), size) << number;
+  }
+  struct SetRule {
+    int id;
+    std::string characters;
+    int lowest, highest;
+  };
+  for (const SetRule& rule :
+       {SetRule{kRankSet, "A123456789TJQK", 14, 19}, SetRule{kSuitSet, "CDHS", 12, 15},
+        SetRule{kDigitSet, "0123456789", 8, 9}}) {
+    SCOPED_TRACE(rule.id);
+    const std::optional<GlyphSet> set = FindGlyphSet(ProgramGlyphTable(), rule.id);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->threshold, 75);
+    std::string seen;
+    for (const GlyphTemplate& glyph : set->templates) {
+      const int height = static_cast<int>(glyph.image.rows.size());
+      EXPECT_GE(height, rule.lowest) << glyph.character;
+      EXPECT_LE(height, rule.highest) << glyph.character;
+      if (seen.find(glyph.character) == std::string::npos)
+        seen += glyph.character;
+    }
+    EXPECT_EQ(seen, rule.characters);
+  }
+}
+
+TEST(Capture, FromScreenshotsCutsAtTheOriginAndAddsGlyphsToTheTable) {
+  TempFolder folder;
+  const std::string out = folder.File("out"), tall = folder.File("tall.png"),
+                    site = folder.File("site.png");
+  // A tall page puts the origin elsewhere than the reference capture; the cuts still match.
+  RenderCommand({"--screen", "table", "--layout", "tall", "--seed", "9", "--hand", "AH KS TD",
+                 "--knock", "--new-deal", "--knock-limit", "4", "--out", tall});
+  EXPECT_EQ(CaptureCommand({"--screenshot", tall, "--origin", "88,330", "--pictures",
+                            "157,212,213,218,220", "--hand", "AH KS TD", "--knock-limit", "4",
+                            "--fresh", "--out", out}),
+            R"({"pictures": 5, "2004": 4, "2005": 3, "2006": 1})");
+  for (int number : {157, 212, 213, 218, 220})
+    EXPECT_EQ(ReadBytes(out + "/resources/pictures/" + std::to_string(number) + ".png"),
+              EmbeddedBytes(number))
+        << number;
+  // A second screenshot adds what it shows to the table the first one wrote.
+  RenderCommand(Words("--seed 2 --hand 2C --pile 9H --out " + site));
+  EXPECT_EQ(CaptureCommand({"--screenshot", site, "--origin", "62,34", "--pictures", "", "--hand",
+                            "2C", "--pile", "9H", "--out", out}),
+            R"({"pictures": 0, "2004": 6, "2005": 4, "2006": 1})");
+  // A hand named wrongly does not fit what the corners show.
+  EXPECT_THROW(CaptureCommand({"--screenshot", site, "--origin", "62,34", "--pictures", "",
+                               "--hand", "TC", "--out", out}),
+               UsageError);
+}
+
+TEST(Render, WritesTheSamePageForTheSameSeed) {
+  TempFolder folder;
+  const std::string first = folder.File("a.png"), second = folder.File("b.png"),
+                    other = folder.File("c.png");
+  const std::string view = "--screen table --layout tall --hand AH,2C --pile 7D --pass --out ";
+  EXPECT_EQ(RenderCommand(Words("--seed 5 " + view + first)),
+            R"({"width": 848, "height": 900, "origin": [88, 330], "seed": 5})");
+  RenderCommand(Words("--seed 5 " + view + second));
+  RenderCommand(Words("--seed 6 " + view + other));
+  EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+  EXPECT_NE(ReadBytes(first), ReadBytes(other));
+  const std::optional<RgbImage> page = ReadPngFile(first);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width, 848);
+  EXPECT_EQ(page->height, 900);
+}
+
+TEST(Render, BadCommandLinesAreRefused) {
+  TempFolder folder;
+  const std::string png = " --out " + folder.File("x.png");
+  const char* renders[] = {
+      "--screen dialog",     "--layout wide", "--knock-limit 11",    "--hand AH,AH",
+      "--hand AH --pile AH", "--pile XX",     "--opponent-cards 12", "stray",
+  };
+  for (const char* line : renders)
+    EXPECT_THROW(RenderCommand(Words(line + png)), UsageError) << line;
+  EXPECT_THROW(RenderCommand(Words("--seed 1")), UsageError);
+  const std::string shot = folder.File("none.png");
+  const std::string captures[] = {
+      "--screen dialog",
+      "--origin 1,2",
+      "--fresh",
+      "--screenshot " + shot + " --origin 1,2",
+  };
+  for (const std::string& line : captures)
+    EXPECT_THROW(CaptureCommand(Words(line + png)), UsageError) << line;
+  RenderCommand(Words("--seed 1 --out " + shot));
+  for (const char* origin : {"--origin 5", "--origin 840,590", "--pictures 999 --origin 62,34"})
+    EXPECT_THROW(CaptureCommand(Words("--screenshot " + shot + " " + origin)), UsageError)
+        << origin;
+}

@@ -1,0 +1,486 @@
+#include "tools/tavlo_lab/capture_command.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "input/glyph_splitter.h"
+#include "input/glyph_table.h"
+#include "reftable/artwork/table_art.h"
+#include "reftable/screens/card_table_layout.h"
+#include "reftable/screens/card_table_screen.h"
+#include "screen/card_geometry.h"
+#include "screen/pixel_probes.h"
+#include "screen/png_codec.h"
+#include "tools/tavlo_lab/json_writer.h"
+#include "tools/tavlo_lab/lab_args.h"
+
+namespace {
+
+// The readers' colours and tolerances: glyphs are captured exactly as they will be read.
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+constexpr Colour kRed = MakeColour(170, 15, 15);
+constexpr Colour kDarkRed = MakeColour(97, 9, 9);
+constexpr int kThreshold = 75;
+
+const char kRankOrder[] = "A123456789TJQK";
+const char kSuitOrder[] = "CDHS";
+const char kDigitOrder[] = "0123456789";
+
+const char kTablePath[] = "input/program_glyph_table.cpp";
+const char kPicturesPath[] = "resources/pictures";
+
+// Collects glyphs per set, each distinct run list once, and refuses a run list that would
+// stand for two characters.
+class GlyphCollector {
+ public:
+  GlyphCollector() {
+    for (int id : {kRankSet, kSuitSet, kDigitSet})
+      sets_.push_back({id, {}});
+  }
+  explicit GlyphCollector(std::vector<CapturedGlyphSet> sets) : sets_(std::move(sets)) {}
+
+  void Add(int setId, const GlyphImage& glyph, char character, const std::string& note) {
+    CapturedGlyphSet& set = Set(setId);
+    const std::vector<int> runs = EncodeRuns(glyph);
+    for (const CapturedGlyph& known : set.glyphs) {
+      if (known.runs != runs)
+        continue;
+      if (known.character != character)
+        throw UsageError(std::string("one glyph reads as both ") + known.character + " and " +
+                         character + " (" + note + ")");
+      return;
+    }
+    set.glyphs.push_back({runs, character, note});
+  }
+
+  // Templates in the order of each set's characters; variants in the order they were seen.
+  std::vector<CapturedGlyphSet> Sorted() const {
+    std::vector<CapturedGlyphSet> sorted = sets_;
+    for (CapturedGlyphSet& set : sorted) {
+      const std::string order = Order(set.setId);
+      std::stable_sort(set.glyphs.begin(), set.glyphs.end(),
+                       [&](const CapturedGlyph& a, const CapturedGlyph& b) {
+                         return order.find(a.character) < order.find(b.character);
+                       });
+    }
+    return sorted;
+  }
+
+ private:
+  static std::string Order(int setId) {
+    return setId == kRankSet ? kRankOrder : setId == kSuitSet ? kSuitOrder : kDigitOrder;
+  }
+  CapturedGlyphSet& Set(int setId) {
+    for (CapturedGlyphSet& set : sets_)
+      if (set.setId == setId)
+        return set;
+    return sets_.emplace_back(CapturedGlyphSet{setId, {}});
+  }
+
+  std::vector<CapturedGlyphSet> sets_;
+};
+
+// A corner's glyphs as ReadRankText and ReadSuitText split them: the red pass, the dark red
+// pass when the red one finds nothing, then the black pass.
+std::vector<GlyphImage> CornerGlyphs(const RgbImage& frame, const Rect& rect) {
+  std::vector<GlyphImage> glyphs = GlyphsInRect(frame, rect, kRed, kWhite, 75);
+  if (glyphs.empty())
+    glyphs = GlyphsInRect(frame, rect, kDarkRed, kWhite, 35);
+  for (GlyphImage& black : GlyphsInRect(frame, rect, kBlack, kWhite, 75))
+    glyphs.push_back(std::move(black));
+  return glyphs;
+}
+
+void Collect(GlyphCollector& collector, int setId, const std::vector<GlyphImage>& glyphs,
+             const std::string& expected, const std::string& place, const std::string& note) {
+  if (glyphs.size() != expected.size())
+    throw UsageError("" + place + " shows " + std::to_string(glyphs.size()) + " glyphs where " +
+                     expected + " should be");
+  for (std::size_t i = 0; i < glyphs.size(); ++i)
+    collector.Add(setId, glyphs[i], expected[i], note);
+}
+
+// The characters a rank corner reads as: the ten is a 1 and the glyph the table names T.
+std::string RankCharacters(char rank) {
+  return rank == 'T' ? "1T" : std::string(1, rank);
+}
+
+// Says where a card's glyphs came from, for the generated source.
+using NoteOf = std::function<std::string(const CardFace&)>;
+
+void CollectCard(GlyphCollector& collector, const RgbImage& frame, const Rect& rankCorner,
+                 const Rect& suitCorner, const CardFace& card, const std::string& place,
+                 const NoteOf& noteOf) {
+  const std::string note = noteOf(card);
+  const std::string name = std::string(1, card.rank) + card.suit;
+  Collect(collector, kRankSet, CornerGlyphs(frame, rankCorner), RankCharacters(card.rank),
+          "the rank corner of " + name + " in " + place, note);
+  Collect(collector, kSuitSet, CornerGlyphs(frame, suitCorner), std::string(1, card.suit),
+          "the suit corner of " + name + " in " + place, note);
+}
+
+void CollectHand(GlyphCollector& collector, const RgbImage& frame, Point origin,
+                 const std::vector<CardFace>& hand, const NoteOf& note) {
+  for (int slot = 0; slot < static_cast<int>(hand.size()); ++slot)
+    CollectCard(collector, frame, HandRankCorner(origin.x, origin.y, slot),
+                HandSuitCorner(origin.x, origin.y, slot), hand[slot],
+                "slot " + std::to_string(slot), note);
+}
+
+void CollectPile(GlyphCollector& collector, const RgbImage& frame, Point origin,
+                 const CardFace& card, const NoteOf& note) {
+  CollectCard(collector, frame, PileRankCorner(origin.x, origin.y),
+              PileSuitCorner(origin.x, origin.y), card, "the pile", note);
+}
+
+void CollectKnockLimit(GlyphCollector& collector, const RgbImage& frame, Point origin, int limit,
+                       const std::string& note) {
+  const Rect box = Offset(table_layout::kKnockBox, origin);
+  Collect(collector, kDigitSet, GlyphsInRect(frame, box, kWhite, kBlack, 65), std::to_string(limit),
+          "the knock limit box", note);
+}
+
+RgbImage Cut(const RgbImage& frame, const Rect& rect, const std::string& what) {
+  if (rect.left < 0 || rect.top < 0 || rect.right >= frame.width || rect.bottom >= frame.height)
+    throw UsageError("" + what + " lies outside the picture");
+  return CutRect(frame, rect);
+}
+
+std::vector<CardFace> Deck() {
+  std::vector<CardFace> deck;
+  for (char suit : kSuitOrder)
+    if (suit)
+      for (char rank : std::string("A23456789TJQK"))
+        deck.push_back({rank, suit});
+  return deck;
+}
+
+std::string CharacterName(char c) {
+  return std::string("'") + c + "'";
+}
+
+std::string SetName(int setId) {
+  return setId == kRankSet    ? "kRankSet"
+         : setId == kSuitSet  ? "kSuitSet"
+         : setId == kDigitSet ? "kDigitSet"
+                              : std::to_string(setId);
+}
+
+int CharacterCode(char c) {
+  if (c == '0')
+    return -9999;
+  if (c >= '1' && c <= '9')
+    return '0' - c;
+  return -c;
+}
+
+// Numbers separated by commas, wrapped before column 100. The source text is built with
+// append alone: a literal joined to a string with + trips a false -Wrestrict in GCC 12.
+void AppendWrapped(std::string& text, const std::vector<int>& values) {
+  std::string line = "   ";
+  for (int value : values) {
+    std::string item(1, ' ');
+    item.append(std::to_string(value)).append(",");
+    if (line.size() + item.size() > 100) {
+      text.append(line).append("\n");
+      line = "   ";
+    }
+    line.append(item);
+  }
+  if (line.size() > 3)
+    text.append(line).append("\n");
+}
+
+// Reads back a table that GlyphTableSource wrote, so that a capture can add to it.
+std::vector<CapturedGlyphSet> ParseGlyphTableSource(const std::string& source) {
+  const std::string start = "kProgramGlyphTable[] = {";
+  const std::size_t open = source.find(start);
+  const std::size_t close = source.find("};", open);
+  if (open == std::string::npos || close == std::string::npos)
+    throw UsageError("cannot read the glyph table in " + std::string(kTablePath));
+  std::istringstream body(source.substr(open + start.size(), close - open - start.size()));
+  std::vector<int> values;
+  for (std::string line; std::getline(body, line);) {
+    line = line.substr(0, line.find("//"));
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+      values.push_back(word == "kRankSet"           ? kRankSet
+                       : word == "kSuitSet"         ? kSuitSet
+                       : word == "kDigitSet"        ? kDigitSet
+                       : word == "kGlyphSectionEnd" ? kGlyphSectionEnd
+                                                    : ParseInt(word, "a glyph table entry"));
+  }
+  std::vector<CapturedGlyphSet> sets;
+  for (std::size_t i = 0; i + 2 < values.size();) {
+    CapturedGlyphSet set{values[i], {}};
+    i += 3;
+    std::vector<int> runs;
+    for (; i < values.size() && values[i] != kGlyphSectionEnd; ++i) {
+      if (values[i] >= 0) {
+        runs.push_back(values[i]);
+        continue;
+      }
+      set.glyphs.push_back({runs, GlyphCharacter(values[i]), ""});
+      runs.clear();
+    }
+    sets.push_back(std::move(set));
+    ++i;
+  }
+  return sets;
+}
+
+std::string GlyphTableSource(const std::vector<CapturedGlyphSet>& sets) {
+  std::string text =
+      "// The program's glyph table, generated by `tavlo-lab capture` from the card corners and\n"
+      "// the knock limit box of the game; capture again rather than edit it.\n"
+      "#include \"input/glyph_table.h\"\n"
+      "\n"
+      "namespace {\n"
+      "\n"
+      "// Each template is its rows as runs of background and text, background first and a 0\n"
+      "// closing each row, then its character's code.\n"
+      "// clang-format off\n"
+      "constexpr int kProgramGlyphTable[] = {\n";
+  for (const CapturedGlyphSet& set : sets) {
+    text.append("    ").append(SetName(set.setId)).append(", ");
+    text.append(std::to_string(kThreshold)).append(", 0,\n");
+    for (const CapturedGlyph& glyph : set.glyphs) {
+      int width = 0, height = 0;
+      for (std::size_t i = 0; i < glyph.runs.size() && glyph.runs[i] != 0; ++i)
+        width += glyph.runs[i];
+      height = static_cast<int>(std::count(glyph.runs.begin(), glyph.runs.end(), 0));
+      text.append("    // ").append(CharacterName(glyph.character));
+      text.append(glyph.note.empty() ? "" : " ").append(glyph.note);
+      text.append(", ").append(std::to_string(width)).append(" x ");
+      text.append(std::to_string(height)).append("\n");
+      std::vector<int> values = glyph.runs;
+      values.push_back(CharacterCode(glyph.character));
+      AppendWrapped(text, values);
+    }
+    text += "    kGlyphSectionEnd,\n";
+  }
+  text +=
+      "};\n"
+      "// clang-format on\n"
+      "\n"
+      "}  // namespace\n"
+      "\n"
+      "std::span<const int> ProgramGlyphTable() {\n"
+      "  return kProgramGlyphTable;\n"
+      "}\n";
+  return text;
+}
+
+std::filesystem::path OutFolder(const LabArgs& args) {
+  return std::filesystem::path(args.Value("--out", "."));
+}
+
+void WritePictures(const std::filesystem::path& out, const std::map<int, RgbImage>& pictures) {
+  const std::filesystem::path folder = out / kPicturesPath;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  for (const auto& [number, picture] : pictures) {
+    const std::string file = (folder / (std::to_string(number) + ".png")).string();
+    if (!WritePngFile(file, picture))
+      throw UsageError("cannot write " + file);
+  }
+}
+
+void WriteGlyphTable(const std::filesystem::path& out, const std::vector<CapturedGlyphSet>& sets) {
+  const std::filesystem::path file = out / kTablePath;
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream << GlyphTableSource(sets);
+  if (!stream)
+    throw UsageError("cannot write " + file.string());
+}
+
+std::string Summary(const std::map<int, RgbImage>& pictures,
+                    const std::vector<CapturedGlyphSet>& sets) {
+  JsonObject json;
+  json.Field("pictures", static_cast<int>(pictures.size()));
+  for (const CapturedGlyphSet& set : sets)
+    json.Field(std::to_string(set.setId), static_cast<int>(set.glyphs.size()));
+  return json.Text();
+}
+
+// Where each picture of the card table is cut, relative to the game origin (inclusive).
+std::map<int, Rect> CardTableCuts() {
+  using namespace table_layout;
+  const Point pass = ButtonLabelTopLeft(kPassButton, "PASS");
+  const Point knock = ButtonLabelTopLeft(kKnockButton, "KNOCK");
+  return {
+      {157, {-9, -9, 9, 9}},
+      {243, {-9, -9, 9, 9}},
+      // The tile's teal edge and its cyan face beside it.
+      {212, {kNewDeal.x + 2, kNewDeal.y + 14, kNewDeal.x + 20, kNewDeal.y + 32}},
+      {213, {kPileCard.x + 14, kPileCard.y + 25, kPileCard.x + 50, kPileCard.y + 61}},
+      {216, {pass.x - 1, pass.y - 1, pass.x + 35, pass.y + 8}},
+      {218, {kStockCard.x + 17, kStockCard.y + 32, kStockCard.x + 47, kStockCard.y + 62}},
+      {220, {knock.x - 7, knock.y, knock.x + 49, knock.y + 8}},
+  };
+}
+
+Point ParseOrigin(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos)
+    throw UsageError("--origin takes X,Y");
+  return {ParseInt(text.substr(0, comma), "--origin"),
+          ParseInt(text.substr(comma + 1), "--origin")};
+}
+
+std::vector<int> ParsePictureList(const std::string& text) {
+  const std::map<int, Rect> cuts = CardTableCuts();
+  std::vector<int> numbers;
+  std::string spaced = text;
+  std::replace(spaced.begin(), spaced.end(), ',', ' ');
+  std::istringstream words(spaced);
+  for (std::string word; words >> word;) {
+    const int number = ParseInt(word, "--pictures");
+    if (!cuts.count(number))
+      throw UsageError("--pictures: the card table has no picture " + word);
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+std::string CaptureScreenshot(const LabArgs& args) {
+  const std::string file = args.Value("--screenshot");
+  const std::optional<RgbImage> frame = ReadPngFile(file);
+  if (!frame)
+    throw UsageError("cannot read " + file + " as a PNG picture");
+  if (!args.Has("--origin"))
+    throw UsageError("--screenshot needs --origin X,Y, the rosette's centre on it");
+  const Point origin = ParseOrigin(args.Value("--origin"));
+  const std::map<int, Rect> cuts = CardTableCuts();
+
+  std::map<int, RgbImage> pictures;
+  std::vector<int> numbers;
+  for (const auto& cut : cuts)
+    numbers.push_back(cut.first);
+  if (args.Has("--pictures"))
+    numbers = ParsePictureList(args.Value("--pictures"));
+  for (int number : numbers)
+    pictures[number] = Cut(*frame, Offset(cuts.at(number), origin), std::to_string(number));
+  if (!args.Has("--hand") && !args.Has("--pile") && !args.Has("--knock-limit")) {
+    WritePictures(OutFolder(args), pictures);
+    return Summary(pictures, {});
+  }
+  // Glyphs go into the table already in the folder, unless a fresh one is asked for.
+  GlyphCollector collector;
+  const std::filesystem::path table = OutFolder(args) / kTablePath;
+  if (!args.Flag("--fresh") && std::filesystem::exists(table)) {
+    std::ifstream in(table, std::ios::binary);
+    collector = GlyphCollector(ParseGlyphTableSource(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+  }
+  const std::string name = std::filesystem::path(file).filename().string();
+  const NoteOf note = [&name](const CardFace&) { return name; };
+  std::vector<CardFace> hand;
+  for (const CCard& card : ParseCardList(args.Value("--hand")))
+    hand.push_back({card.rank, card.suit});
+  if (hand.size() > static_cast<std::size_t>(kHandSlots))
+    throw UsageError("--hand holds at most 11 cards");
+  CollectHand(collector, *frame, origin, hand, note);
+  if (args.Has("--pile")) {
+    const CCard pile = ParseCard(args.Value("--pile"));
+    CollectPile(collector, *frame, origin, {pile.rank, pile.suit}, note);
+  }
+  if (args.Has("--knock-limit"))
+    CollectKnockLimit(collector, *frame, origin, args.Int("--knock-limit", 0), name);
+  // Nothing is written unless everything was read.
+  const std::vector<CapturedGlyphSet> sets = collector.Sorted();
+  WritePictures(OutFolder(args), pictures);
+  WriteGlyphTable(OutFolder(args), sets);
+  return Summary(pictures, sets);
+}
+
+}  // namespace
+
+CapturedResources CaptureReferenceTable() {
+  const Point origin = CardTablePage(PageLayout::kSite).origin;
+  const std::map<int, Rect> cuts = CardTableCuts();
+  CapturedResources captured;
+
+  // The table between turns: the stock, the empty pile's tray, a new deal, KNOCK offered.
+  CardTableView quiet;
+  quiet.knockButton = quiet.newDeal = true;
+  const RgbImage between = RenderCardTable(quiet);
+  for (int number : {157, 212, 213, 218, 220})
+    captured.pictures[number] = CutRect(between, Offset(cuts.at(number), origin));
+  // The user's turn on the first upcard: the rosette glows and PASS covers the stock.
+  CardTableView turn;
+  turn.turnStrip = turn.passButton = true;
+  const RgbImage playing = RenderCardTable(turn);
+  for (int number : {216, 243})
+    captured.pictures[number] = CutRect(playing, Offset(cuts.at(number), origin));
+
+  // Every card in both reds, eleven to a hand and the next one on the pile; the knock limit
+  // runs through 0 to 9 on the way, and the quiet table shows 10.
+  GlyphCollector collector;
+  CollectKnockLimit(collector, between, origin, quiet.knockLimit, "white on black");
+  const std::vector<CardFace> deck = Deck();
+  int limit = 0;
+  for (const bool dark : {false, true}) {
+    const auto note = [dark](const CardFace& card) {
+      return !IsRedSuit(card.suit) ? "black" : dark ? "dark red" : "red";
+    };
+    for (std::size_t first = 0; first < deck.size(); first += kHandSlots + 1) {
+      CardTableView view;
+      view.darkRed = dark;
+      view.knockLimit = limit++;
+      const std::size_t end = std::min(deck.size(), first + kHandSlots);
+      view.hand.assign(deck.begin() + static_cast<std::ptrdiff_t>(first),
+                       deck.begin() + static_cast<std::ptrdiff_t>(end));
+      if (end < deck.size())
+        view.pileTop = deck[end];
+      const RgbImage frame = RenderCardTable(view);
+      CollectHand(collector, frame, origin, view.hand, note);
+      if (view.pileTop)
+        CollectPile(collector, frame, origin, *view.pileTop, note);
+      CollectKnockLimit(collector, frame, origin, view.knockLimit, "white on black");
+    }
+  }
+  captured.sets = collector.Sorted();
+  return captured;
+}
+
+std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets) {
+  std::vector<int> table;
+  for (const CapturedGlyphSet& set : sets) {
+    table.insert(table.end(), {set.setId, kThreshold, 0});
+    for (const CapturedGlyph& glyph : set.glyphs) {
+      table.insert(table.end(), glyph.runs.begin(), glyph.runs.end());
+      table.push_back(CharacterCode(glyph.character));
+    }
+    table.push_back(kGlyphSectionEnd);
+  }
+  return table;
+}
+
+std::string CaptureCommand(const std::vector<std::string>& words) {
+  const LabArgs args(words, {"--fresh"},
+                     {"--screen", "--out", "--screenshot", "--origin", "--pictures", "--hand",
+                      "--pile", "--knock-limit"});
+  if (!args.Positional().empty())
+    throw UsageError("capture takes options only, not '" + args.Positional()[0] + "'");
+  if (args.Value("--screen", "table") != "table")
+    throw UsageError("--screen: only the card table (table) can be captured");
+  if (args.Has("--screenshot"))
+    return CaptureScreenshot(args);
+  for (const char* option : {"--origin", "--pictures", "--hand", "--pile", "--knock-limit"})
+    if (args.Has(option))
+      throw UsageError(std::string(option) + " goes with --screenshot");
+  if (args.Flag("--fresh"))
+    throw UsageError("--fresh goes with --screenshot");
+  const CapturedResources captured = CaptureReferenceTable();
+  WritePictures(OutFolder(args), captured.pictures);
+  WriteGlyphTable(OutFolder(args), captured.sets);
+  return Summary(captured.pictures, captured.sets);
+}

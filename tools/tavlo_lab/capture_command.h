@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "screen/rgb_image.h"
+
+// The program's pictures and glyph table, captured from the game's screen as the readers see
+// it: pictures cut at fixed places around the game origin, glyphs split out of card corners and
+// the knock limit box of known content.
+
+struct CapturedGlyph {
+  std::vector<int> runs;  // the table's row format, without the character code
+  char character = '.';
+  std::string note;  // where it came from, for the generated source
+};
+
+struct CapturedGlyphSet {
+  int setId = 0;
+  std::vector<CapturedGlyph> glyphs;
+};
+
+struct CapturedResources {
+  std::map<int, RgbImage> pictures;
+  std::vector<CapturedGlyphSet> sets;  // ranks, suits, digits
+};
+
+// Draws the reference card table in the states it needs and captures everything from it.
+CapturedResources CaptureReferenceTable();
+
+// The glyph table as the program's array.
+std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);
+
+// tavlo-lab capture [--screen table] [--out DIR]
+// tavlo-lab capture --screenshot FILE.png --origin X,Y [--screen table] [--pictures N,...]
+//     [--hand "CARDS"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]
+// Writes DIR/resources/pictures/NNN.png and DIR/input/program_glyph_table.cpp.
+std::string CaptureCommand(const std::vector<std::string>& words);
