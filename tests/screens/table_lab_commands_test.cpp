@@ -9,19 +9,12 @@
 #include "screen/png_codec.h"
 #include "screen/template_store.h"
 #include "tests/settings/temp_folder.h"
+#include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/render_command.h"
 
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;)
-    words.push_back(word);
-  return words;
-}
 
 std::string EmbeddedBytes(int number) {
   for (const EmbeddedPicture& picture : ProgramPictures())

@@ -5,6 +5,7 @@
 
 #include "screen/png_codec.h"
 #include "tests/input/glyph_fixtures.h"
+#include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/read_command.h"
@@ -15,18 +16,6 @@
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
-
-namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;)
-    words.push_back(word);
-  return words;
-}
-
-}  // namespace
 
 TEST(TavloLab, ScanAndEvaluateAnswerInJson) {
   EXPECT_EQ(ScanCommand(Words("5H 6H 7H 7S 7D")),
