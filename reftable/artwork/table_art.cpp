@@ -92,7 +92,8 @@ void DrawTable(RgbImage& image, const Rect& cloth, std::uint32_t feltSeed) {
     }
 }
 
-void DrawRosette(RgbImage& image, Point centre, bool lit) {
+void DrawRosette(RgbImage& image, Point centre, RosetteLook look) {
+  const bool lit = look == RosetteLook::kLit;
   const Point c = centre;
   const Rect area{c.x - 16, c.y - 16, c.x + 16, c.y + 16};
   // Pixel centres: the medallion is centred on the middle of pixel `centre`.
@@ -123,10 +124,17 @@ void DrawRosette(RgbImage& image, Point centre, bool lit) {
   FillShape(image, ring, area, lit ? MakeColour(250, 170, 80) : MakeColour(128, 86, 44));
   Shape peach;
   peach.Ellipse(at(0, 0), Sub(4.4), Sub(4.4));
-  FillShape(image, peach, area, lit ? MakeColour(255, 216, 176) : MakeColour(240, 182, 140));
+  const bool brown = look == RosetteLook::kResult;
+  FillShape(image, peach, area,
+            lit     ? MakeColour(255, 216, 176)
+            : brown ? MakeColour(120, 72, 40)
+                    : MakeColour(240, 182, 140));
   Shape shine;
   shine.Ellipse(at(-1.4, -1.5), Sub(1.4), Sub(1.2));
-  FillShape(image, shine, area, lit ? MakeColour(255, 250, 236) : MakeColour(252, 222, 196));
+  FillShape(image, shine, area,
+            lit     ? MakeColour(255, 250, 236)
+            : brown ? MakeColour(164, 112, 70)
+                    : MakeColour(252, 222, 196));
 }
 
 void DrawNewDealBadge(RgbImage& image, int left, int top) {

@@ -11,8 +11,10 @@
 void DrawTable(RgbImage& image, const Rect& cloth, std::uint32_t feltSeed);
 
 // The medallion at the table's corner: a dark rosette of twelve petals around a peach centre,
-// 29 pixels across, centred on pixel `centre`. Lit, its petals glow while the user is to play.
-void DrawRosette(RgbImage& image, Point centre, bool lit);
+// 29 pixels across, centred on pixel `centre`. Lit, its petals glow while the user is to play;
+// on the result of a hand its centre is brown.
+enum class RosetteLook { kIdle, kLit, kResult };
+void DrawRosette(RgbImage& image, Point centre, RosetteLook look);
 
 // The new-deal picture: a teal tile with a cyan face and two fanned cards, 48 × 48.
 inline constexpr int kNewDealSize = 48;

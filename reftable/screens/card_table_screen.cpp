@@ -12,27 +12,6 @@ namespace {
 
 using namespace table_layout;
 
-constexpr int kPageWidth = 848;
-constexpr Colour kPageTop = MakeColour(32, 42, 52);
-constexpr Colour kPageFoot = MakeColour(20, 27, 34);
-
-// The site's frame: a bar at the right edge with the house button and two small buttons.
-void DrawSiteFrame(RgbImage& page) {
-  const int bar = kPageWidth - 52;
-  FillRect(page, {bar, 0, page.width - 1, page.height - 1}, MakeColour(40, 50, 62));
-  FillRect(page, {bar, 0, bar, page.height - 1}, MakeColour(62, 76, 92));
-  DrawHouseIcon(page, bar + 16, 16);
-  DrawSiteIcon(page, bar + 16, 48, 0);
-  DrawSiteIcon(page, bar + 16, 80, 1);
-}
-
-// The tall page's own header: the site's name on a dark band.
-void DrawHeader(RgbImage& page) {
-  FillRect(page, {0, 0, page.width - 1, 35}, MakeColour(40, 50, 62));
-  FillRect(page, {0, 36, page.width - 1, 36}, MakeColour(62, 76, 92));
-  DrawLabel(page, 18, 14, "RURU GAMES", MakeColour(226, 232, 240));
-}
-
 void DrawStock(RgbImage& page, Point origin) {
   const Point top = Offset(kStockCard, origin);
   // Two cards peek out below the top one, so it reads as a pile.
@@ -52,22 +31,17 @@ void DrawOpponentHand(RgbImage& page, Point origin, int cards) {
 PageGeometry CardTablePage(PageLayout layout) {
   // The site page leaves room for the frame's bar on the right; the tall page puts the origin
   // low enough for the questions, 283 pixels above it.
-  return layout == PageLayout::kSite ? PageGeometry{kPageWidth, 600, {62, 34}}
-                                     : PageGeometry{kPageWidth, 900, {88, 330}};
+  const PageSize size = PageSizeOf(layout);
+  return {size.width, size.height, layout == PageLayout::kSite ? Point{62, 34} : Point{88, 330}};
 }
 
 RgbImage RenderCardTable(const CardTableView& view) {
   const PageGeometry geometry = CardTablePage(view.layout);
   const Point origin = geometry.origin;
-  RgbImage page(geometry.width, geometry.height);
-  FillVerticalGradient(page, {0, 0, page.width - 1, page.height - 1}, kPageTop, kPageFoot);
-  if (view.layout == PageLayout::kSite)
-    DrawSiteFrame(page);
-  else
-    DrawHeader(page);
+  RgbImage page = BlankPage(view.layout);
 
   DrawTable(page, Offset(kCloth, origin), view.feltSeed);
-  DrawRosette(page, origin, view.turnStrip);
+  DrawRosette(page, origin, view.turnStrip ? RosetteLook::kLit : RosetteLook::kIdle);
   const Point title = Offset(kTitle, origin);
   DrawLabel(page, title.x, title.y, "GIN RUMMY", MakeColour(222, 186, 96));
   if (view.newDeal) {
@@ -98,5 +72,6 @@ RgbImage RenderCardTable(const CardTableView& view) {
   if (view.knockButton)
     DrawButton(page, Offset(kKnockButton, origin), "KNOCK");
   DrawKnockLimitBox(page, Offset(kKnockBox, origin), view.knockLimit);
+  DrawTableQuestions(page, origin, view.questions);
   return page;
 }

@@ -5,13 +5,10 @@
 #include <vector>
 
 #include "reftable/artwork/card_art.h"
+#include "reftable/screens/card_table_questions.h"
+#include "reftable/screens/page_frame.h"
 #include "screen/geometry.h"
 #include "screen/rgb_image.h"
-
-// The site's page as the browser shows it: the 848 × 600 page of the game site, whose frame
-// carries the house button at its right edge; or a taller 848 × 900 page without that frame,
-// which leaves room above the table for the questions the game asks over it.
-enum class PageLayout { kSite, kTall };
 
 struct PageGeometry {
   int width = 0;
@@ -36,6 +33,7 @@ struct CardTableView {
   bool darkRed = false;  // hearts and diamonds in the darker red
   int opponentCards = 10;
   std::uint32_t feltSeed = 1;
+  TableQuestions questions;  // over the table; they fit on the tall page only
 };
 
 // The page with the card table on it.

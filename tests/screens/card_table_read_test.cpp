@@ -2,31 +2,14 @@
 // simulated desktop and read with the templates and glyph table captured from it.
 #include <gtest/gtest.h>
 
-#include "engine/random_source.h"
 #include "reftable/screens/card_table_screen.h"
 #include "screen/card_geometry.h"
-#include "screen/game_screen.h"
 #include "tests/engine/test_cards.h"
-#include "tests/screens/page_browser.h"
+#include "tests/screens/table_world.h"
 
 namespace {
 
 constexpr Colour kWhite = MakeColour(255, 255, 255);
-
-// Everything a GameScreen works with, with the program's own pictures and glyph table.
-struct TableWorld {
-  explicit TableWorld(const RgbImage& page) : browser(desktop, {60, 40}, page) {}
-
-  SimDesktop desktop;
-  RandomSource random{FixedSeed(1)};
-  ScreenCapture capture;
-  TemplateStore templates{ProgramPictures()};
-  TableMemory memory;
-  SettingsValues settings;
-  PlayFlags flags;
-  GameScreen screen{{desktop, random, capture, templates, memory, settings, flags}};
-  PageBrowser browser;
-};
 
 std::vector<CardFace> Faces(const std::string& text) {
   std::vector<CardFace> faces;

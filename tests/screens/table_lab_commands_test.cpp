@@ -23,22 +23,22 @@ std::string EmbeddedBytes(int number) {
   return "";
 }
 
-const int kCardTablePictures[] = {157, 212, 213, 216, 218, 220, 243};
-
 }  // namespace
 
 TEST(Capture, RepeatsTheCommittedPicturesAndGlyphTable) {
   TempFolder folder;
   const std::string out = folder.File("out");
   EXPECT_EQ(CaptureCommand({"--out", out}),
-            R"({"pictures": 7, "2004": 27, "2005": 4, "2006": 10})");
-  for (int number : kCardTablePictures) {
-    SCOPED_TRACE(number);
+            R"({"pictures": 35, "2004": 27, "2005": 4, "2006": 10})");
+  // Every embedded picture is written again, byte for byte, and nothing else.
+  for (const EmbeddedPicture& picture : ProgramPictures()) {
+    SCOPED_TRACE(picture.number);
     const std::string written =
-        ReadBytes(out + "/resources/pictures/" + std::to_string(number) + ".png");
+        ReadBytes(out + "/resources/pictures/" + std::to_string(picture.number) + ".png");
     ASSERT_FALSE(written.empty());
-    EXPECT_EQ(written, EmbeddedBytes(number));
+    EXPECT_EQ(written, EmbeddedBytes(picture.number));
   }
+  EXPECT_EQ(ProgramPictures().size(), 35u);
   EXPECT_EQ(ReadBytes(out + "/input/program_glyph_table.cpp"),
             ReadBytes(TAVLO_SOURCE_DIR "/input/program_glyph_table.cpp"));
   EXPECT_EQ(GlyphTableArray(CaptureReferenceTable().sets),
@@ -48,8 +48,13 @@ TEST(Capture, RepeatsTheCommittedPicturesAndGlyphTable) {
 TEST(Capture, CapturedResourcesHaveTheSizesTheReadersExpect) {
   const TemplateStore store(ProgramPictures());
   const std::map<int, std::pair<int, int>> sizes = {
-      {157, {19, 19}}, {243, {19, 19}}, {212, {19, 19}}, {213, {37, 37}},
-      {216, {37, 10}}, {218, {31, 31}}, {220, {57, 9}}};
+      {157, {19, 19}}, {243, {19, 19}}, {212, {19, 19}}, {213, {37, 37}}, {216, {37, 10}},
+      {218, {31, 31}}, {220, {57, 9}},  {230, {32, 16}}, {235, {10, 17}}, {236, {14, 16}},
+      {237, {60, 6}},  {238, {26, 14}}, {239, {55, 25}}, {240, {104, 6}}, {241, {152, 6}},
+      {242, {86, 8}},  {247, {19, 19}}, {248, {37, 11}}, {249, {59, 12}}, {250, {19, 19}},
+      {251, {43, 9}},  {252, {43, 9}},  {253, {19, 19}}, {254, {17, 9}},  {255, {17, 9}},
+      {986, {85, 8}},  {987, {85, 8}},  {988, {23, 23}}, {989, {82, 9}},  {990, {83, 9}},
+      {991, {78, 9}},  {992, {83, 8}},  {996, {7, 25}},  {997, {6, 25}},  {998, {7, 23}}};
   for (const auto& [number, size] : sizes) {
     const RgbImage* picture = store.Find(number);
     ASSERT_NE(picture, nullptr) << number;
@@ -111,7 +116,7 @@ TEST(Render, WritesTheSamePageForTheSameSeed) {
                     other = folder.File("c.png");
   const std::string view = "--screen table --layout tall --hand AH,2C --pile 7D --pass --out ";
   EXPECT_EQ(RenderCommand(Words("--seed 5 " + view + first)),
-            R"({"width": 848, "height": 900, "origin": [88, 330], "seed": 5})");
+            R"({"width": 848, "height": 900, "origin": [88, 330], "kind": 5, "seed": 5})");
   RenderCommand(Words("--seed 5 " + view + second));
   RenderCommand(Words("--seed 6 " + view + other));
   EXPECT_EQ(ReadBytes(first), ReadBytes(second));

@@ -16,6 +16,7 @@
 #include "screen/png_codec.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/picture_cuts.h"
 
 namespace {
 
@@ -310,21 +311,19 @@ std::string Summary(const std::map<int, RgbImage>& pictures,
   return json.Text();
 }
 
-// Where each picture of the card table is cut, relative to the game origin (inclusive).
-std::map<int, Rect> CardTableCuts() {
-  using namespace table_layout;
-  const Point pass = ButtonLabelTopLeft(kPassButton, "PASS");
-  const Point knock = ButtonLabelTopLeft(kKnockButton, "KNOCK");
-  return {
-      {157, {-9, -9, 9, 9}},
-      {243, {-9, -9, 9, 9}},
-      // The tile's teal edge and its cyan face beside it.
-      {212, {kNewDeal.x + 2, kNewDeal.y + 14, kNewDeal.x + 20, kNewDeal.y + 32}},
-      {213, {kPileCard.x + 14, kPileCard.y + 25, kPileCard.x + 50, kPileCard.y + 61}},
-      {216, {pass.x - 1, pass.y - 1, pass.x + 35, pass.y + 8}},
-      {218, {kStockCard.x + 17, kStockCard.y + 32, kStockCard.x + 47, kStockCard.y + 62}},
-      {220, {knock.x - 7, knock.y, knock.x + 49, knock.y + 8}},
-  };
+// The cuts of one screen by number.
+std::map<int, Rect> ScreenCuts(const std::string& screen) {
+  std::map<int, Rect> cuts;
+  for (const PictureCut& cut : PictureCuts())
+    if (cut.screen == screen)
+      cuts[cut.number] = cut.rect;
+  if (cuts.empty()) {
+    std::string names;
+    for (const std::string& name : CutScreens())
+      names.append(names.empty() ? "" : ", ").append(name);
+    throw UsageError("--screen takes one of " + names);
+  }
+  return cuts;
 }
 
 Point ParseOrigin(const std::string& text) {
@@ -335,8 +334,8 @@ Point ParseOrigin(const std::string& text) {
           ParseInt(text.substr(comma + 1), "--origin")};
 }
 
-std::vector<int> ParsePictureList(const std::string& text) {
-  const std::map<int, Rect> cuts = CardTableCuts();
+std::vector<int> ParsePictureList(const std::string& text, const std::string& screen,
+                                  const std::map<int, Rect>& cuts) {
   std::vector<int> numbers;
   std::string spaced = text;
   std::replace(spaced.begin(), spaced.end(), ',', ' ');
@@ -344,7 +343,7 @@ std::vector<int> ParsePictureList(const std::string& text) {
   for (std::string word; words >> word;) {
     const int number = ParseInt(word, "--pictures");
     if (!cuts.count(number))
-      throw UsageError("--pictures: the card table has no picture " + word);
+      throw UsageError("--pictures: the " + screen + " screen has no picture " + word);
     numbers.push_back(number);
   }
   return numbers;
@@ -358,20 +357,23 @@ std::string CaptureScreenshot(const LabArgs& args) {
   if (!args.Has("--origin"))
     throw UsageError("--screenshot needs --origin X,Y, the rosette's centre on it");
   const Point origin = ParseOrigin(args.Value("--origin"));
-  const std::map<int, Rect> cuts = CardTableCuts();
+  const std::string screen = args.Value("--screen", "table");
+  const std::map<int, Rect> cuts = ScreenCuts(screen);
 
   std::map<int, RgbImage> pictures;
   std::vector<int> numbers;
   for (const auto& cut : cuts)
     numbers.push_back(cut.first);
   if (args.Has("--pictures"))
-    numbers = ParsePictureList(args.Value("--pictures"));
+    numbers = ParsePictureList(args.Value("--pictures"), screen, cuts);
   for (int number : numbers)
     pictures[number] = Cut(*frame, Offset(cuts.at(number), origin), std::to_string(number));
   if (!args.Has("--hand") && !args.Has("--pile") && !args.Has("--knock-limit")) {
     WritePictures(OutFolder(args), pictures);
     return Summary(pictures, {});
   }
+  if (screen != "table")
+    throw UsageError("--hand, --pile and --knock-limit go with the table screen");
   // Glyphs go into the table already in the folder, unless a fresh one is asked for.
   GlyphCollector collector;
   const std::filesystem::path table = OutFolder(args) / kTablePath;
@@ -404,27 +406,20 @@ std::string CaptureScreenshot(const LabArgs& args) {
 }  // namespace
 
 CapturedResources CaptureReferenceTable() {
-  const Point origin = CardTablePage(PageLayout::kSite).origin;
-  const std::map<int, Rect> cuts = CardTableCuts();
   CapturedResources captured;
-
-  // The table between turns: the stock, the empty pile's tray, a new deal, KNOCK offered.
-  CardTableView quiet;
-  quiet.knockButton = quiet.newDeal = true;
-  const RgbImage between = RenderCardTable(quiet);
-  for (int number : {157, 212, 213, 218, 220})
-    captured.pictures[number] = CutRect(between, Offset(cuts.at(number), origin));
-  // The user's turn on the first upcard: the rosette glows and PASS covers the stock.
-  CardTableView turn;
-  turn.turnStrip = turn.passButton = true;
-  const RgbImage playing = RenderCardTable(turn);
-  for (int number : {216, 243})
-    captured.pictures[number] = CutRect(playing, Offset(cuts.at(number), origin));
+  std::map<int, Rect> cuts;
+  for (const PictureCut& cut : PictureCuts())
+    cuts[cut.number] = cut.rect;
+  for (const ReferenceFrame& frame : ReferenceFrames())
+    for (int number : frame.pictures)
+      captured.pictures[number] = CutRect(frame.page, Offset(cuts.at(number), frame.origin));
 
   // Every card in both reds, eleven to a hand and the next one on the pile; the knock limit
   // runs through 0 to 9 on the way, and the quiet table shows 10.
+  const Point origin = CardTablePage(PageLayout::kSite).origin;
   GlyphCollector collector;
-  CollectKnockLimit(collector, between, origin, quiet.knockLimit, "white on black");
+  const CardTableView quiet;
+  CollectKnockLimit(collector, RenderCardTable(quiet), origin, quiet.knockLimit, "white on black");
   const std::vector<CardFace> deck = Deck();
   int limit = 0;
   for (const bool dark : {false, true}) {
@@ -470,11 +465,10 @@ std::string CaptureCommand(const std::vector<std::string>& words) {
                       "--pile", "--knock-limit"});
   if (!args.Positional().empty())
     throw UsageError("capture takes options only, not '" + args.Positional()[0] + "'");
-  if (args.Value("--screen", "table") != "table")
-    throw UsageError("--screen: only the card table (table) can be captured");
   if (args.Has("--screenshot"))
     return CaptureScreenshot(args);
-  for (const char* option : {"--origin", "--pictures", "--hand", "--pile", "--knock-limit"})
+  for (const char* option :
+       {"--origin", "--pictures", "--hand", "--pile", "--knock-limit", "--screen"})
     if (args.Has(option))
       throw UsageError(std::string(option) + " goes with --screenshot");
   if (args.Flag("--fresh"))

@@ -26,14 +26,15 @@ struct CapturedResources {
   std::vector<CapturedGlyphSet> sets;  // ranks, suits, digits
 };
 
-// Draws the reference card table in the states it needs and captures everything from it.
+// Draws the reference table's screens in the states it needs and captures everything from them.
 CapturedResources CaptureReferenceTable();
 
 // The glyph table as the program's array.
 std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);
 
-// tavlo-lab capture [--screen table] [--out DIR]
-// tavlo-lab capture --screenshot FILE.png --origin X,Y [--screen table] [--pictures N,...]
+// tavlo-lab capture [--out DIR]
+// tavlo-lab capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]
 //     [--hand "CARDS"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]
+// NAME is table (the default), questions, result, game-over, invitation, lobby or site.
 // Writes DIR/resources/pictures/NNN.png and DIR/input/program_glyph_table.cpp.
 std::string CaptureCommand(const std::vector<std::string>& words);

@@ -1,11 +1,28 @@
 #include "tools/tavlo_lab/render_command.h"
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <tuple>
+
 #include "reftable/screens/card_table_screen.h"
+#include "reftable/screens/game_over_screen.h"
+#include "reftable/screens/hand_result_screen.h"
+#include "reftable/screens/invitation_screen.h"
+#include "reftable/screens/lobby_screen.h"
+#include "reftable/screens/site_dialog_screen.h"
 #include "screen/png_codec.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
 
 namespace {
+
+// A drawn page and where the program finds its origin, with the origin's kind.
+struct RenderedScreen {
+  RgbImage page;
+  Point origin;
+  int kind = 0;
+};
 
 CardFace Face(const CCard& card) {
   return {card.rank, card.suit};
@@ -19,24 +36,44 @@ int RangedInt(const LabArgs& args, const std::string& name, int fallback, int lo
   return value;
 }
 
-CardTableView ParseTableView(const std::vector<std::string>& words, std::string& out) {
-  const LabArgs args(words,
-                     {"--pass", "--knock", "--strip", "--new-deal", "--dark-red", "--no-stock"},
-                     {"--screen", "--layout", "--seed", "--hand", "--pile", "--knock-limit",
-                      "--opponent-cards", "--out"});
-  if (!args.Positional().empty())
-    throw UsageError("render takes options only, not '" + args.Positional()[0] + "'");
-  if (args.Value("--screen", "table") != "table")
-    throw UsageError("--screen: only the card table (table) can be drawn");
-  if (!args.Has("--out"))
-    throw UsageError("render needs --out FILE.png");
-  out = args.Value("--out");
-
-  CardTableView view;
+PageLayout Layout(const LabArgs& args) {
   const std::string layout = args.Value("--layout", "site");
   if (layout != "site" && layout != "tall")
     throw UsageError("--layout takes site or tall");
-  view.layout = layout == "site" ? PageLayout::kSite : PageLayout::kTall;
+  return layout == "site" ? PageLayout::kSite : PageLayout::kTall;
+}
+
+// "--scores 35,80": the user's score, then the opponent's.
+std::pair<int, int> Scores(const LabArgs& args) {
+  const std::string text = args.Value("--scores", "0,0");
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos)
+    throw UsageError("--scores takes YOURS,THEIRS");
+  return {ParseInt(text.substr(0, comma), "--scores"),
+          ParseInt(text.substr(comma + 1), "--scores")};
+}
+
+TableQuestions Questions(const LabArgs& args) {
+  TableQuestions questions;
+  std::string list = args.Value("--questions");
+  std::replace(list.begin(), list.end(), ',', ' ');
+  std::istringstream words(list);
+  for (std::string word; words >> word;) {
+    bool* flag = word == "missing"   ? &questions.missingPlayer
+                 : word == "joining" ? &questions.joiningPlayer
+                 : word == "time"    ? &questions.moreTime
+                 : word == "ticks"   ? &questions.playAgainTicks
+                                     : nullptr;
+    if (!flag)
+      throw UsageError("--questions takes missing, joining, time and ticks");
+    *flag = true;
+  }
+  return questions;
+}
+
+RenderedScreen Table(const LabArgs& args) {
+  CardTableView view;
+  view.layout = Layout(args);
   view.feltSeed = args.Seed();
   const CardList hand = ParseCardList(args.Value("--hand"));
   if (hand.size() > 11)
@@ -59,22 +96,127 @@ CardTableView ParseTableView(const std::vector<std::string>& words, std::string&
   view.newDeal = args.Flag("--new-deal");
   view.darkRed = args.Flag("--dark-red");
   view.stock = !args.Flag("--no-stock");
-  return view;
+  view.questions = Questions(args);
+  return {RenderCardTable(view), CardTablePage(view.layout).origin, 5};
+}
+
+RenderedScreen Result(const LabArgs& args) {
+  HandResultView view;
+  view.layout = Layout(args);
+  view.feltSeed = args.Seed();
+  view.headline = args.Value("--headline", "KNOCK");
+  view.verdict = args.Value("--verdict", "YOU WIN THE HAND");
+  view.points = RangedInt(args, "--points", 0, 0, 999);
+  std::tie(view.userScore, view.opponentScore) = Scores(args);
+  view.lowButton = args.Flag("--low");
+  view.buttonLit = args.Flag("--lit");
+  return {RenderHandResult(view), HandResultOrigin(view.layout), 1};
+}
+
+RenderedScreen GameOver(const LabArgs& args) {
+  GameOverView view;
+  view.layout = Layout(args);
+  view.feltSeed = args.Seed();
+  view.userWon = !args.Flag("--lost");
+  std::tie(view.userScore, view.opponentScore) = Scores(args);
+  view.buttonLit = args.Flag("--lit");
+  return {RenderGameOver(view), GameOverOrigin(view.layout), 2};
+}
+
+RenderedScreen Invitation(const LabArgs& args) {
+  InvitationView view;
+  view.layout = Layout(args);
+  view.buttonLit = args.Flag("--lit");
+  return {RenderInvitation(view), InvitationOrigin(view.layout), 3};
+}
+
+RenderedScreen Lobby(const LabArgs& args) {
+  LobbyView view;
+  view.layout = Layout(args);
+  view.logoStyle = RangedInt(args, "--style", 0, 0, 2);
+  view.leftThird = args.Flag("--left-third");
+  return {RenderLobby(view), LobbyOrigin(view), 6};
+}
+
+// The site's pages are read from the house button: kind 9 while it shows, 10 under a dialog.
+RenderedScreen Site(const LabArgs& args) {
+  RgbImage page = RenderSiteHome(PageLayout::kSite);
+  const Point house{kHouseTopLeft.x + 11, kHouseTopLeft.y + 11};
+  const std::string dialog = args.Value("--dialog", "none");
+  if (dialog == "none")
+    return {std::move(page), house, 9};
+  if (dialog != "continue" && dialog != "continue-game" && dialog != "back-to-game")
+    throw UsageError("--dialog takes none, continue, continue-game or back-to-game");
+  DrawSiteDialog(page,
+                 dialog == "continue"        ? SiteDialog::kContinue
+                 : dialog == "continue-game" ? SiteDialog::kContinueGame
+                                             : SiteDialog::kBackToGame,
+                 args.Flag("--lit"));
+  return {std::move(page), house, 10};
+}
+
+struct ScreenRenderer {
+  const char* name;
+  std::vector<std::string> flags;
+  std::vector<std::string> valued;
+  std::function<RenderedScreen(const LabArgs&)> render;
+};
+
+const std::vector<ScreenRenderer>& Renderers() {
+  static const std::vector<ScreenRenderer> renderers = {
+      {"table",
+       {"--pass", "--knock", "--strip", "--new-deal", "--dark-red", "--no-stock"},
+       {"--layout", "--seed", "--hand", "--pile", "--knock-limit", "--opponent-cards",
+        "--questions"},
+       Table},
+      {"result",
+       {"--low", "--lit"},
+       {"--layout", "--seed", "--headline", "--verdict", "--points", "--scores"},
+       Result},
+      {"game-over", {"--lost", "--lit"}, {"--layout", "--seed", "--scores"}, GameOver},
+      {"invitation", {"--lit"}, {"--layout"}, Invitation},
+      {"lobby", {"--left-third"}, {"--layout", "--style"}, Lobby},
+      {"site", {"--lit"}, {"--dialog"}, Site},
+  };
+  return renderers;
+}
+
+std::string ScreenNames() {
+  std::string names;
+  for (const ScreenRenderer& renderer : Renderers())
+    names.append(names.empty() ? "" : ", ").append(renderer.name);
+  return names;
 }
 
 }  // namespace
 
 std::string RenderCommand(const std::vector<std::string>& words) {
-  std::string out;
-  const CardTableView view = ParseTableView(words, out);
-  const RgbImage page = RenderCardTable(view);
-  if (!WritePngFile(out, page))
-    throw UsageError("cannot write " + out);
-  const Point origin = CardTablePage(view.layout).origin;
-  return JsonObject()
-      .Field("width", page.width)
-      .Field("height", page.height)
-      .Field("origin", origin)
-      .Field("seed", static_cast<int>(view.feltSeed))
-      .Text();
+  std::string screen = "table";
+  for (std::size_t i = 0; i + 1 < words.size(); ++i)
+    if (words[i] == "--screen")
+      screen = words[i + 1];
+  const auto renderer =
+      std::find_if(Renderers().begin(), Renderers().end(),
+                   [&screen](const ScreenRenderer& r) { return screen == r.name; });
+  if (renderer == Renderers().end())
+    throw UsageError("--screen takes one of " + ScreenNames());
+  std::vector<std::string> valued = renderer->valued;
+  valued.insert(valued.end(), {"--screen", "--out"});
+  const LabArgs args(words, renderer->flags, valued);
+  if (!args.Positional().empty())
+    throw UsageError("render takes options only, not '" + args.Positional()[0] + "'");
+  if (!args.Has("--out"))
+    throw UsageError("render needs --out FILE.png");
+  const RenderedScreen rendered = renderer->render(args);
+  if (!WritePngFile(args.Value("--out"), rendered.page))
+    throw UsageError("cannot write " + args.Value("--out"));
+  JsonObject json;
+  json.Field("width", rendered.page.width)
+      .Field("height", rendered.page.height)
+      .Field("origin", rendered.origin)
+      .Field("kind", rendered.kind);
+  // The screens with cloth on them are drawn from a seed.
+  if (std::count(valued.begin(), valued.end(), "--seed"))
+    json.Field("seed", static_cast<int>(args.Seed()));
+  return json.Text();
 }

@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
-// tavlo-lab render --screen table [--layout site|tall] [--seed N] [--hand "CARDS"]
+// tavlo-lab render [--screen table] [--layout site|tall] [--seed N] [--hand "CARDS"]
 //     [--pile C|empty] [--knock-limit N] [--pass] [--knock] [--strip] [--new-deal] [--dark-red]
-//     [--no-stock] [--opponent-cards N] --out FILE.png
+//     [--no-stock] [--opponent-cards N] [--questions missing,joining,time,ticks] --out FILE.png
+// tavlo-lab render --screen result [--layout L] [--seed N] [--headline TEXT] [--verdict TEXT]
+//     [--points N] [--scores YOURS,THEIRS] [--low] [--lit] --out FILE.png
+// tavlo-lab render --screen game-over [--layout L] [--seed N] [--lost] [--scores Y,T] [--lit] ...
+// tavlo-lab render --screen invitation [--layout L] [--lit] --out FILE.png
+// tavlo-lab render --screen lobby [--layout L] [--style 0|1|2] [--left-third] --out FILE.png
+// tavlo-lab render --screen site [--dialog none|continue|continue-game|back-to-game] [--lit] ...
+// Prints the page's size, the origin the program reads it from and the origin's kind.
 std::string RenderCommand(const std::vector<std::string>& words);

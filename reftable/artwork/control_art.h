@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "reftable/artwork/paint.h"
+
+// The site's flat controls: buttons, answer chips, the play-again plaque and dialog panels.
+// Rectangles are inclusive pixel rectangles.
+
+struct ButtonColours {
+  Colour face;  // the upper face; it darkens a little toward the foot
+  Colour ink;
+};
+
+inline constexpr ButtonColours kBlueButton{MakeColour(44, 108, 200), MakeColour(255, 255, 255)};
+inline constexpr ButtonColours kBlueButtonLit{MakeColour(72, 140, 230), MakeColour(255, 255, 255)};
+inline constexpr ButtonColours kPaleBlueButton{MakeColour(104, 160, 226),
+                                               MakeColour(255, 255, 255)};
+inline constexpr ButtonColours kBlackButton{MakeColour(22, 22, 24), MakeColour(255, 255, 255)};
+inline constexpr ButtonColours kTanButton{MakeColour(218, 190, 142), MakeColour(84, 44, 22)};
+inline constexpr ButtonColours kPeachButton{MakeColour(252, 208, 162), MakeColour(84, 44, 22)};
+inline constexpr ButtonColours kPeachButtonLit{MakeColour(255, 226, 190), MakeColour(84, 44, 22)};
+
+// A rounded button with its label centred; the label's top-left corner is returned by
+// FlatLabelTopLeft for the same rectangle and label.
+void DrawFlatButton(RgbImage& image, const Rect& button, const std::string& label,
+                    const ButtonColours& colours);
+Point FlatLabelTopLeft(const Rect& button, const std::string& label);
+
+// A dialog's panel: a rounded card with a darker rim and a soft shadow.
+void DrawPanel(RgbImage& image, const Rect& panel, Colour fill);
+
+// An answer chip: a small rounded blue button with a white tick, as the answers of the table's
+// questions end in.
+void DrawAnswerChip(RgbImage& image, const Rect& chip, Colour blue);
+
+// The play-again plaque: a tan strip with two dark ticks.
+void DrawTickPlaque(RgbImage& image, const Rect& plaque);

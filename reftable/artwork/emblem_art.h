@@ -1,0 +1,20 @@
+#pragma once
+
+#include "reftable/artwork/paint.h"
+
+// The small emblems the site's screens are recognised by.
+
+// A wooden corner bracket with a green inlay, 25 × 25, centred on `centre`. `corner` says
+// which corner of a board it fits: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+void DrawCornerPiece(RgbImage& image, Point centre, int corner);
+
+// The robot's badge: a white rounded head with a grey face plate and two eyes, 27 × 27,
+// centred on `centre`.
+void DrawRobotBadge(RgbImage& image, Point centre);
+
+// The lobby's logo: vertical orange and yellow stripes. Style 0 is 7 × 23, style 1 is
+// 6 × 25 and style 2 is 7 × 25 with the yellow outside. Returns the logo's rectangle.
+Rect DrawStripeLogo(RgbImage& image, Point topLeft, int style);
+
+// A round medal of one colour with a lighter rim, `radius` pixels.
+void DrawMedal(RgbImage& image, Point centre, int radius, Colour colour);

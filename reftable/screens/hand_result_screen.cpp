@@ -1,0 +1,54 @@
+#include "reftable/screens/hand_result_screen.h"
+
+#include "reftable/artwork/control_art.h"
+#include "reftable/artwork/pixel_font.h"
+#include "reftable/artwork/table_art.h"
+#include "reftable/screens/card_table_layout.h"
+
+namespace {
+
+constexpr Rect kBoard{-10, -10, 460, 372};
+constexpr Colour kGold = MakeColour(222, 186, 96);
+constexpr Colour kChalk = MakeColour(236, 240, 232);
+
+void Line(RgbImage& page, Point origin, int x, int y, const std::string& text, Colour c) {
+  DrawLabel(page, origin.x + x, origin.y + y, text, c);
+}
+
+void Score(RgbImage& page, Point origin, int x, int y, const std::string& who, int score) {
+  Line(page, origin, x, y, who, kChalk);
+  DrawDigits(page, origin.x + x + 120, origin.y + y - 1, std::to_string(score), kChalk);
+}
+
+}  // namespace
+
+Point HandResultOrigin(PageLayout layout) {
+  return layout == PageLayout::kSite ? Point{110, 60} : Point{110, 210};
+}
+
+Rect HandResultOkButton(bool lowButton) {
+  return lowButton ? Rect{350, 332, 397, 355} : Rect{350, 308, 397, 331};
+}
+
+RgbImage RenderHandResult(const HandResultView& view) {
+  RgbImage page = BlankPage(view.layout);
+  const Point origin = HandResultOrigin(view.layout);
+  DrawTable(page, Offset(kBoard, origin), view.feltSeed);
+  DrawRosette(page, origin, RosetteLook::kResult);
+  Line(page, origin, 22, -4, "HAND OVER", kGold);
+  const int headlineTop = view.lowButton ? 70 : 50;
+  if (view.lowButton)
+    FillRect(page, Offset(Rect{40, 56, 400, 92}, origin), MakeColour(120, 28, 32));
+  Line(page, origin, 60, headlineTop, view.headline, kChalk);
+  Line(page, origin, 60, headlineTop + 40, view.verdict, kChalk);
+  if (view.points > 0) {
+    Line(page, origin, 60, headlineTop + 70, "POINTS", kChalk);
+    DrawDigits(page, origin.x + 180, origin.y + headlineTop + 69, std::to_string(view.points),
+               kChalk);
+  }
+  Score(page, origin, 60, 220, "YOU", view.userScore);
+  Score(page, origin, 60, 250, "OPPONENT", view.opponentScore);
+  DrawFlatButton(page, Offset(HandResultOkButton(view.lowButton), origin), "OK",
+                 view.buttonLit ? kPeachButtonLit : kPeachButton);
+  return page;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "reftable/screens/page_frame.h"
+
+// The result of a hand, shown on the table between hands until the user presses OK. Its
+// origin is the brown-hearted rosette at the board's corner.
+struct HandResultView {
+  PageLayout layout = PageLayout::kSite;
+  std::string headline = "KNOCK";  // GIN, KNOCK, UNDERCUT or VOID HAND
+  std::string verdict;             // who won the hand, as the table says it
+  int points = 0;
+  int userScore = 0;
+  int opponentScore = 0;
+  // A gin's banner takes more room: the OK button sits lower then.
+  bool lowButton = false;
+  bool buttonLit = false;  // the pointer is over OK
+  std::uint32_t feltSeed = 1;
+};
+
+Point HandResultOrigin(PageLayout layout);
+// The OK button, relative to the origin.
+Rect HandResultOkButton(bool lowButton);
+
+RgbImage RenderHandResult(const HandResultView& view);

@@ -1,0 +1,50 @@
+#include "reftable/screens/page_frame.h"
+
+#include "reftable/artwork/pixel_font.h"
+#include "reftable/artwork/table_art.h"
+
+namespace {
+
+constexpr Colour kPageTop = MakeColour(32, 42, 52);
+constexpr Colour kPageFoot = MakeColour(20, 27, 34);
+constexpr Colour kBand = MakeColour(40, 50, 62);
+constexpr Colour kBandEdge = MakeColour(62, 76, 92);
+
+// The site's frame: a bar at the right edge with the house button and two small buttons.
+void DrawSiteFrame(RgbImage& page) {
+  const int bar = kFrameBarLeft;
+  FillRect(page, {bar, 0, page.width - 1, page.height - 1}, kBand);
+  FillRect(page, {bar, 0, bar, page.height - 1}, kBandEdge);
+  DrawHouseIcon(page, kHouseTopLeft.x, kHouseTopLeft.y);
+  DrawSiteIcon(page, kHouseTopLeft.x, kHouseTopLeft.y + 32, 0);
+  DrawSiteIcon(page, kHouseTopLeft.x, kHouseTopLeft.y + 64, 1);
+}
+
+// The tall page's own header: the site's name on a dark band.
+void DrawHeader(RgbImage& page) {
+  FillRect(page, {0, 0, page.width - 1, 35}, kBand);
+  FillRect(page, {0, 36, page.width - 1, 36}, kBandEdge);
+  DrawLabel(page, 18, 14, "RURU GAMES", MakeColour(226, 232, 240));
+}
+
+}  // namespace
+
+PageSize PageSizeOf(PageLayout layout) {
+  return layout == PageLayout::kSite ? PageSize{kPageWidth, 600} : PageSize{kPageWidth, 900};
+}
+
+RgbImage BlankPage(PageLayout layout) {
+  const PageSize size = PageSizeOf(layout);
+  RgbImage page(size.width, size.height);
+  FillVerticalGradient(page, {0, 0, page.width - 1, page.height - 1}, kPageTop, kPageFoot);
+  if (layout == PageLayout::kSite)
+    DrawSiteFrame(page);
+  else
+    DrawHeader(page);
+  return page;
+}
+
+void DimPage(RgbImage& page) {
+  for (Colour& pixel : page.pixels)
+    pixel = Scaled(pixel, 92);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "screen/geometry.h"
+#include "screen/rgb_image.h"
+
+// The site's page as the browser shows it: the 848 × 600 page of the game site, whose frame
+// carries the house button at its right edge; or a taller 848 × 900 page without that frame,
+// which leaves room above the card table for the questions the game asks over it.
+enum class PageLayout { kSite, kTall };
+
+inline constexpr int kPageWidth = 848;
+
+struct PageSize {
+  int width = 0;
+  int height = 0;
+};
+
+PageSize PageSizeOf(PageLayout layout);
+
+// A blank page: the site's dark backdrop with its frame (site layout) or its header (tall).
+RgbImage BlankPage(PageLayout layout);
+
+// The house button's top-left corner on the site layout's frame.
+inline constexpr Point kHouseTopLeft{812, 16};
+// Where the frame's bar begins; the games draw left of it.
+inline constexpr int kFrameBarLeft = kPageWidth - 52;
+
+// Darkens the whole page under a modal dialog, the frame and its house included.
+void DimPage(RgbImage& page);

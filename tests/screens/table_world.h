@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/random_source.h"
+#include "screen/game_screen.h"
+#include "tests/screens/page_browser.h"
+
+// Everything a GameScreen works with, with the program's own pictures and glyph table, and a
+// browser on the simulated desktop showing a page of the reference table.
+struct TableWorld {
+  explicit TableWorld(const RgbImage& page) : browser(desktop, {60, 40}, page) {}
+
+  SimDesktop desktop;
+  RandomSource random{FixedSeed(1)};
+  ScreenCapture capture;
+  TemplateStore templates{ProgramPictures()};
+  TableMemory memory;
+  SettingsValues settings;
+  PlayFlags flags;
+  GameScreen screen{{desktop, random, capture, templates, memory, settings, flags}};
+  PageBrowser browser;
+};

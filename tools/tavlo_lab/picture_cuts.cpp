@@ -1,0 +1,178 @@
+#include "tools/tavlo_lab/picture_cuts.h"
+
+#include "reftable/artwork/control_art.h"
+#include "reftable/artwork/table_art.h"
+#include "reftable/screens/card_table_layout.h"
+#include "reftable/screens/card_table_screen.h"
+#include "reftable/screens/game_over_screen.h"
+#include "reftable/screens/hand_result_screen.h"
+#include "reftable/screens/invitation_screen.h"
+#include "reftable/screens/lobby_screen.h"
+#include "reftable/screens/site_dialog_screen.h"
+
+namespace {
+
+// The site's screens are read from the house button's centre.
+constexpr Point kHouseCentre{kHouseTopLeft.x + 11, kHouseTopLeft.y + 11};
+
+Rect Around(Point p, int left, int top, int right, int bottom) {
+  return {p.x + left, p.y + top, p.x + right, p.y + bottom};
+}
+
+// A rectangle given in page pixels, made relative to the house.
+Rect FromHouse(const Rect& r) {
+  return {r.left - kHouseCentre.x, r.top - kHouseCentre.y, r.right - kHouseCentre.x,
+          r.bottom - kHouseCentre.y};
+}
+
+std::vector<PictureCut> TableCuts() {
+  using namespace table_layout;
+  const Point pass = ButtonLabelTopLeft(kPassButton, "PASS");
+  const Point knock = ButtonLabelTopLeft(kKnockButton, "KNOCK");
+  return {
+      {157, "table", {-9, -9, 9, 9}},
+      {243, "table", {-9, -9, 9, 9}},
+      // The tile's teal edge and its cyan face beside it.
+      {212, "table", {kNewDeal.x + 2, kNewDeal.y + 14, kNewDeal.x + 20, kNewDeal.y + 32}},
+      {213, "table", {kPileCard.x + 14, kPileCard.y + 25, kPileCard.x + 50, kPileCard.y + 61}},
+      {216, "table", Around(pass, -1, -1, 35, 8)},
+      {218, "table", {kStockCard.x + 17, kStockCard.y + 32, kStockCard.x + 47, kStockCard.y + 62}},
+      {220, "table", Around(knock, -7, 0, 49, 8)},
+  };
+}
+
+std::vector<PictureCut> QuestionCuts() {
+  using namespace question_layout;
+  const Rect robot = kRobotButton, replace = kReplaceButton, wait = kWaitButton;
+  const Point yes = FlatLabelTopLeft(kYesButton, "YES");
+  return {
+      // The chips' left ends; the captions beside them answer too.
+      {235,
+       "questions",
+       {kAllowChip.left, kAllowChip.top, kAllowChip.left + 9, kAllowChip.top + 16}},
+      {236, "questions", {kDenyChip.left, kDenyChip.top, kDenyChip.left + 13, kDenyChip.top + 15}},
+      // The plaque's row through both ticks.
+      {237,
+       "questions",
+       {kTickPlaque.left + 4, kTickPlaque.top + 7, kTickPlaque.left + 63, kTickPlaque.top + 12}},
+      {238, "questions", Around(yes, -1, -3, 24, 10)},
+      {239, "questions", kNoButton},
+      // The offer's buttons by their upper rows: plain blue, but for the label's top row.
+      {240, "questions", {wait.left + 6, wait.top, wait.left + 109, wait.top + 5}},
+      {241, "questions", {replace.left + 5, replace.top, replace.left + 156, replace.top + 5}},
+      {242, "questions", {robot.left + 4, robot.top, robot.left + 89, robot.top + 7}},
+  };
+}
+
+std::vector<PictureCut> ScreenCuts() {
+  const Point ok = FlatLabelTopLeft(HandResultOkButton(false), "OK");
+  const Point lowOk = FlatLabelTopLeft(HandResultOkButton(true), "OK");
+  const Point again = FlatLabelTopLeft(kGameOverPlayAgain, "PLAY AGAIN");
+  const Point robot = FlatLabelTopLeft(kInvitationPlayRobot, "PLAY ROBOT");
+  const Rect next = FromHouse(SiteDialogButton(SiteDialog::kContinue));
+  const Rect game = FromHouse(SiteDialogButton(SiteDialog::kContinueGame));
+  return {
+      {253, "result", {-9, -9, 9, 9}},
+      {230, "result", Around(ok, -8, -4, 23, 11)},
+      // The lower OK's letters below their top row.
+      {254, "result", Around(lowOk, -1, 1, 15, 9)},
+      {255, "result", Around(lowOk, -1, 1, 15, 9)},
+      {250, "game-over", {-9, -9, 9, 9}},
+      {251, "game-over", Around(again, 0, 0, 42, 8)},
+      {252, "game-over", Around(again, 0, 0, 42, 8)},
+      {247, "invitation", {-9, -9, 9, 9}},
+      {248, "invitation", Around(robot, 39, -1, 75, 9)},
+      {249, "invitation", Around(robot, 22, -2, 80, 9)},
+      {998, "lobby", {-3, -11, 3, 11}},
+      {997, "lobby", {-3, -12, 2, 12}},
+      {996, "lobby", {-3, -12, 3, 12}},
+      {988, "site", {-11, -11, 11, 11}},
+      {986, "site", {next.left + 28, next.top + 11, next.left + 112, next.top + 18}},
+      {987, "site", {next.left + 28, next.top + 11, next.left + 112, next.top + 18}},
+      {991, "site", {game.left + 51, game.top + 11, game.left + 128, game.top + 19}},
+      {992, "site", {game.left + 49, game.top + 11, game.left + 131, game.top + 18}},
+      {989, "site", {game.left + 29, game.top + 11, game.left + 110, game.top + 19}},
+      {990, "site", {game.left + 29, game.top + 11, game.left + 111, game.top + 19}},
+  };
+}
+
+RgbImage SiteDialogPage(SiteDialog dialog, bool lit) {
+  RgbImage page = RenderSiteHome(PageLayout::kSite);
+  DrawSiteDialog(page, dialog, lit);
+  return page;
+}
+
+}  // namespace
+
+const std::vector<PictureCut>& PictureCuts() {
+  static const std::vector<PictureCut> cuts = [] {
+    std::vector<PictureCut> all = TableCuts();
+    for (auto part : {QuestionCuts(), ScreenCuts()})
+      all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }();
+  return cuts;
+}
+
+std::vector<std::string> CutScreens() {
+  std::vector<std::string> screens;
+  for (const PictureCut& cut : PictureCuts())
+    if (screens.empty() || screens.back() != cut.screen)
+      screens.push_back(cut.screen);
+  return screens;
+}
+
+std::vector<ReferenceFrame> ReferenceFrames() {
+  std::vector<ReferenceFrame> frames;
+  const Point table = CardTablePage(PageLayout::kSite).origin;
+  // The table between turns: the stock, the empty pile's tray, a new deal, KNOCK offered.
+  CardTableView quiet;
+  quiet.knockButton = quiet.newDeal = true;
+  frames.push_back({RenderCardTable(quiet), table, {157, 212, 213, 218, 220}});
+  // The user's turn on the first upcard: the rosette glows and PASS covers the stock.
+  CardTableView turn;
+  turn.turnStrip = turn.passButton = true;
+  frames.push_back({RenderCardTable(turn), table, {216, 243}});
+  // The questions over the table fit on the tall page only.
+  CardTableView asking;
+  asking.layout = PageLayout::kTall;
+  asking.questions.missingPlayer = asking.questions.moreTime = true;
+  asking.questions.playAgainTicks = true;
+  const Point tall = CardTablePage(PageLayout::kTall).origin;
+  frames.push_back({RenderCardTable(asking), tall, {237, 238, 239, 240, 241, 242}});
+  asking.questions = TableQuestions();
+  asking.questions.joiningPlayer = true;
+  frames.push_back({RenderCardTable(asking), tall, {235, 236}});
+
+  // The second renderings of buttons are lit: the pointer rests on them.
+  const Point result = HandResultOrigin(PageLayout::kSite);
+  HandResultView ok;
+  frames.push_back({RenderHandResult(ok), result, {253, 230}});
+  ok.lowButton = true;
+  frames.push_back({RenderHandResult(ok), result, {254}});
+  ok.buttonLit = true;
+  frames.push_back({RenderHandResult(ok), result, {255}});
+  const Point over = GameOverOrigin(PageLayout::kSite);
+  GameOverView again;
+  frames.push_back({RenderGameOver(again), over, {250, 251}});
+  again.buttonLit = true;
+  frames.push_back({RenderGameOver(again), over, {252}});
+  const Point invitation = InvitationOrigin(PageLayout::kSite);
+  InvitationView robot;
+  frames.push_back({RenderInvitation(robot), invitation, {247, 248}});
+  robot.buttonLit = true;
+  frames.push_back({RenderInvitation(robot), invitation, {249}});
+  for (int style = 0; style < 3; ++style) {
+    LobbyView lobby;
+    lobby.logoStyle = style;
+    frames.push_back({RenderLobby(lobby), LobbyOrigin(lobby), {998 - style}});
+  }
+  frames.push_back({RenderSiteHome(PageLayout::kSite), kHouseCentre, {988}});
+  frames.push_back({SiteDialogPage(SiteDialog::kContinue, false), kHouseCentre, {986}});
+  frames.push_back({SiteDialogPage(SiteDialog::kContinue, true), kHouseCentre, {987}});
+  frames.push_back({SiteDialogPage(SiteDialog::kContinueGame, false), kHouseCentre, {991}});
+  frames.push_back({SiteDialogPage(SiteDialog::kContinueGame, true), kHouseCentre, {992}});
+  frames.push_back({SiteDialogPage(SiteDialog::kBackToGame, false), kHouseCentre, {989}});
+  frames.push_back({SiteDialogPage(SiteDialog::kBackToGame, true), kHouseCentre, {990}});
+  return frames;
+}
