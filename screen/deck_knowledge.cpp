@@ -101,6 +101,7 @@ void DeckKnowledge::UpdateCardKnowledge(const TableRecord& record, CardSource& s
 
 void DeckKnowledge::ForgetDeal() {
   openingLatch_ = false;
+  offeredUpcard_ = CCard();
   memory_.ResetForNewDeal();  // the deck knowledge table included
   if (onNewDeal_)
     onNewDeal_();
@@ -207,6 +208,7 @@ void DeckKnowledge::TrackDiscardPile(const CardList& cards, const CCard& top,
                                      const TableRecord& record) {
   // While the PASS button is shown the upcard has not been discarded by anyone yet.
   const bool passOffered = IsSet(record, kPassButton);
+  TrackOfferedUpcard(top, passOffered, record);
   for (const CCard& card : cards) {
     const bool known = card.IsValid() && Contains(memory_.discardHistory, card);
     if (!known && !passOffered) {
@@ -234,6 +236,28 @@ void DeckKnowledge::TrackDiscardPile(const CardList& cards, const CCard& top,
     memory_.opponentTaken.push_back(history.front());
     history.erase(history.begin());
   }
+}
+
+// An upcard taken while the PASS button was shown never entered the discard history, so the
+// pile cannot tell its take. Once it has left the pile and sits in the user's hand, the user took
+// it and may not throw it this turn. This runs before the pile's new cards are booked, so a throw
+// already made after the take still clears lastTaken.
+void DeckKnowledge::TrackOfferedUpcard(const CCard& top, bool passOffered,
+                                       const TableRecord& record) {
+  if (passOffered) {
+    if (top.IsValid())
+      offeredUpcard_ = top;
+    return;
+  }
+  if (!offeredUpcard_.IsValid())
+    return;
+  const bool leftPile =
+      IsSet(record, kEmptyDiscardPile) || (top.IsValid() && !top.IsSameCard(offeredUpcard_));
+  if (!leftPile)
+    return;
+  if (Contains(memory_.myHand, offeredUpcard_))
+    memory_.lastTaken = offeredUpcard_;
+  offeredUpcard_ = CCard();
 }
 
 void DeckKnowledge::BuildHelpList() {

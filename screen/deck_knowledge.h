@@ -46,6 +46,7 @@ class DeckKnowledge {
   void HideMyCards();
   void TakeBackCards();
   void ShowFlaggedCards();
+  void TrackOfferedUpcard(const CCard& top, bool passOffered, const TableRecord& record);
   void AppendSameRank(int index);
   void AppendRunNeighbours(int index);
   bool IsDead(int index) const;
@@ -55,4 +56,7 @@ class DeckKnowledge {
   const SettingsValues& settings_;
   std::function<void()> onNewDeal_;
   bool openingLatch_ = false;
+  // The card on top of the pile while the PASS button was shown, until it has left the pile. It
+  // is not put in the discard history, so its take is told by the user's hand instead.
+  CCard offeredUpcard_;
 };

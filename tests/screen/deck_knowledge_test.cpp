@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "tests/engine/test_cards.h"
 
@@ -154,6 +155,49 @@ TEST_F(DeckKnowledgeTest, UpcardOfferedWithPassIsReadButNotRecorded) {
   EXPECT_TRUE(memory.opponentDiscards.empty());
   EXPECT_EQ(Flags(Entry("9H")), "");
   EXPECT_TRUE(knowledge.OpeningLatch());
+}
+
+// The upcard offered with PASS never enters the discard history, so only the user's hand tells
+// that the user took it; the card may then not be thrown back this turn.
+TEST_F(DeckKnowledgeTest, UpcardTakenWhilePassWasShownIsLastTaken) {
+  const std::string withoutKing = "2C 3C 4C 9D TD JD 5H 5S 5D";
+  struct Step {
+    std::string hand;
+    const char* pile;
+    const char* lastTaken;  // ".." for none
+    const char* history;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;  // the reads after the one that offers 9H with PASS
+  };
+  const Case cases[] = {
+      {"user takes it, then throws the king",
+       {{kHand + " 9H", "", "9H", ""},
+        {withoutKing + " 9H", "KC", "..", "KC"},
+        {withoutKing + " 9H", "KC", "..", "KC"}}},
+      {"user takes it and throws before the next read", {{withoutKing + " 9H", "KC", "..", "KC"}}},
+      {"user passes, the opponent takes it", {{kHand, "", "..", ""}}},
+      {"user passes, the opponent takes it and throws", {{kHand, "7S", "..", "7S"}}},
+      {"user passes, the opponent passes and the user draws",
+       {{kHand, "9H", "..", "9H"},
+        {kHand + " 6D", "9H", "..", "9H"},
+        {kHand, "6D", "..", "9H 6D"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Read(kHand, "9H", {kNewDeal, kPassButton});
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Step& step = c.steps[i];
+      if (*step.pile)
+        Read(step.hand, step.pile);
+      else
+        Read(step.hand, step.pile, {kEmptyDiscardPile});
+      EXPECT_EQ(CardText(memory.lastTaken), step.lastTaken);
+      EXPECT_EQ(Texts(memory.discardHistory), step.history);
+    }
+  }
 }
 
 TEST_F(DeckKnowledgeTest, HiddenHandCardsAreBlankAndEndRunsAsRebuiltCards) {
