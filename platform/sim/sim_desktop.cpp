@@ -88,7 +88,9 @@ bool SimDesktop::SetForegroundWindow(WindowHandle window) {
 }
 
 void SimDesktop::ResizeWindow(WindowHandle window, int width, int height) {
-  windows_.Resize(window, width, height);
+  Rect before;
+  if (windows_.ScreenRect(window, before) && windows_.Resize(window, width, height))
+    NotifyResized(window, before);
 }
 
 WindowHandle SimDesktop::CreateWindow(const SimWindowParams& params) {
@@ -100,7 +102,21 @@ bool SimDesktop::DestroyWindow(WindowHandle window) {
 }
 
 bool SimDesktop::MoveWindow(WindowHandle window, const Rect& screenRect) {
-  return windows_.Move(window, screenRect);
+  Rect before;
+  if (!windows_.ScreenRect(window, before) || !windows_.Move(window, screenRect))
+    return false;
+  NotifyResized(window, before);
+  return true;
+}
+
+void SimDesktop::NotifyResized(WindowHandle window, const Rect& before) {
+  Rect after;
+  if (!windows_.ScreenRect(window, after) ||
+      (after.right - after.left == before.right - before.left &&
+       after.bottom - after.top == before.bottom - before.top))
+    return;
+  if (const SimResizeHandler handler = windows_.ResizeHandler(window))
+    handler();
 }
 
 bool SimDesktop::SetVisible(WindowHandle window, bool visible) {
@@ -125,6 +141,10 @@ bool SimDesktop::SetClass(WindowHandle window, const std::string& className) {
 
 bool SimDesktop::SetPainter(WindowHandle window, SimPainter painter) {
   return windows_.SetPainter(window, std::move(painter));
+}
+
+bool SimDesktop::SetResizeHandler(WindowHandle window, SimResizeHandler handler) {
+  return windows_.SetResizeHandler(window, std::move(handler));
 }
 
 bool SimDesktop::SetClickHandler(WindowHandle window, SimClickHandler handler) {

@@ -80,6 +80,8 @@ class SimDesktop final : public Platform {
   // the handler receives the clicks made on it.
   bool SetPainter(WindowHandle window, SimPainter painter);
   bool SetClickHandler(WindowHandle window, SimClickHandler handler);
+  // Any window hears of its new size, whoever changed it.
+  bool SetResizeHandler(WindowHandle window, SimResizeHandler handler);
 
   // Input as the program sent it, the user's own actions, and the clicks windows received.
   void SetButtonsSwapped(bool swapped);
@@ -108,6 +110,7 @@ class SimDesktop final : public Platform {
 
  private:
   void DoUser(const SimUserAction& action);
+  void NotifyResized(WindowHandle window, const Rect& before);
 
   SimDesktopConfig config_;
   SimWindowTree windows_;

@@ -155,6 +155,15 @@ bool SimWindowTree::SetClickHandler(WindowHandle window, SimClickHandler handler
   return true;
 }
 
+bool SimWindowTree::SetResizeHandler(WindowHandle window, SimResizeHandler handler) {
+  Node* node = FindEditable(window);
+  if (node == nullptr) {
+    return false;
+  }
+  node->onResize = std::move(handler);
+  return true;
+}
+
 bool SimWindowTree::BringToFront(WindowHandle window) {
   const WindowHandle top = TopLevelOf(window);
   if (top == kNoWindow) {
@@ -251,6 +260,11 @@ SimPainter SimWindowTree::Painter(WindowHandle window) const {
 SimClickHandler SimWindowTree::ClickHandler(WindowHandle window) const {
   const Node* node = Find(window);
   return node == nullptr ? SimClickHandler() : node->onClick;
+}
+
+SimResizeHandler SimWindowTree::ResizeHandler(WindowHandle window) const {
+  const Node* node = Find(window);
+  return node == nullptr ? SimResizeHandler() : node->onResize;
 }
 
 void SimWindowTree::AppendDescendants(WindowHandle parent, std::vector<WindowHandle>& out) const {

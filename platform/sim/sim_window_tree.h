@@ -24,6 +24,8 @@ struct SimWindowParams {
 // Draws a top-level window's whole outer area, children included, into a surface of its size.
 using SimPainter = std::function<void(RgbImage& surface)>;
 using SimClickHandler = std::function<void(const SimClick& click)>;
+// Told that a window's size changed, after the change.
+using SimResizeHandler = std::function<void()>;
 
 // The windows of the desktop: hierarchy, geometry, z-order and the foreground window. A window
 // stores its position relative to its parent, so children follow a moved parent.
@@ -45,6 +47,7 @@ class SimWindowTree {
   bool SetClass(WindowHandle window, const std::string& className);
   bool SetPainter(WindowHandle window, SimPainter painter);
   bool SetClickHandler(WindowHandle window, SimClickHandler handler);
+  bool SetResizeHandler(WindowHandle window, SimResizeHandler handler);
   // Moves the window's top-level ancestor (or itself) to the front of the z-order.
   bool BringToFront(WindowHandle window);
 
@@ -61,6 +64,7 @@ class SimWindowTree {
   Colour Background(WindowHandle window) const;
   SimPainter Painter(WindowHandle window) const;
   SimClickHandler ClickHandler(WindowHandle window) const;
+  SimResizeHandler ResizeHandler(WindowHandle window) const;
 
   std::vector<WindowHandle> TopLevels() const { return zOrder_; }  // front to back
   // Depth-first in creation order; the desktop's descendants are every window.
@@ -90,6 +94,7 @@ class SimWindowTree {
     Colour background = 0;
     SimPainter painter;
     SimClickHandler onClick;
+    SimResizeHandler onResize;
   };
 
   const Node* Find(WindowHandle window) const;

@@ -14,6 +14,8 @@ struct ButtonColours {
 
 inline constexpr ButtonColours kBlueButton{MakeColour(44, 108, 200), MakeColour(255, 255, 255)};
 inline constexpr ButtonColours kBlueButtonLit{MakeColour(72, 140, 230), MakeColour(255, 255, 255)};
+inline constexpr ButtonColours kNavyButton{MakeColour(22, 44, 112), MakeColour(255, 255, 255)};
+inline constexpr ButtonColours kNavyButtonLit{MakeColour(40, 66, 140), MakeColour(255, 255, 255)};
 inline constexpr ButtonColours kPaleBlueButton{MakeColour(104, 160, 226),
                                                MakeColour(255, 255, 255)};
 inline constexpr ButtonColours kBlackButton{MakeColour(22, 22, 24), MakeColour(255, 255, 255)};

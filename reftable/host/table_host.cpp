@@ -3,6 +3,7 @@
 #include "input/click_targets.h"
 #include "reftable/artwork/card_art.h"
 #include "reftable/screens/card_table_layout.h"
+#include "reftable/screens/invitation_screen.h"
 
 namespace {
 
@@ -21,6 +22,23 @@ CardFace FaceOf(const TableCard& card) {
   const std::string text = TableCardText(card);
   return {text[0], text[1]};
 }
+
+const char* Headline(HandEnd end) {
+  switch (end) {
+    case HandEnd::kGin:
+      return "GIN";
+    case HandEnd::kKnock:
+      return "KNOCK";
+    case HandEnd::kUndercut:
+      return "UNDERCUT";
+    case HandEnd::kVoid:
+      break;
+  }
+  return "VOID HAND";
+}
+
+// The site's pages are read from the house button's centre.
+constexpr Point kHouseCentre{kHouseTopLeft.x + 11, kHouseTopLeft.y + 11};
 
 }  // namespace
 
@@ -41,7 +59,11 @@ TableHost::TableHost(SimDesktop& desktop, GinGame& game, TablePlayer& opponent,
                             window_});
   desktop.SetPainter(window_, [this](RgbImage& surface) { Paint(surface); });
   desktop.SetClickHandler(window_, [this](const SimClick& click) { OnClick(click); });
+  desktop.SetResizeHandler(window_, [this] { FollowWindowSize(); });
   desktop.SetForegroundWindow(window_);
+  lobby_.layout = options.layout;
+  if (options.inviteFirst)
+    screen_ = gameScreen_ = TableScreen::kInvitation;
   GameChanged();
 }
 
@@ -69,6 +91,34 @@ CardTableView TableHost::View() const {
   view.darkRed = options_.darkRed;
   view.opponentCards = static_cast<int>(game_.Hand(1).size());
   view.feltSeed = options_.feltSeed;
+  view.questions = questions_;
+  return view;
+}
+
+HandResultView TableHost::ResultView() const {
+  HandResultView view;
+  view.layout = options_.layout;
+  view.feltSeed = options_.feltSeed;
+  if (const auto& result = game_.LastResult()) {
+    view.headline = Headline(result->end);
+    view.verdict = result->winner == 0   ? "YOU WIN THE HAND"
+                   : result->winner == 1 ? "YOUR OPPONENT WINS THE HAND"
+                                         : "NOBODY SCORES";
+    view.points = result->points;
+    view.gin = result->end == HandEnd::kGin;
+  }
+  view.userScore = game_.Score(0);
+  view.opponentScore = game_.Score(1);
+  return view;
+}
+
+GameOverView TableHost::EndView() const {
+  GameOverView view;
+  view.layout = options_.layout;
+  view.feltSeed = options_.feltSeed;
+  view.userWon = game_.GameWinner() == 0;
+  view.userScore = game_.Score(0);
+  view.opponentScore = game_.Score(1);
   return view;
 }
 
@@ -84,10 +134,57 @@ void TableHost::FollowWindowSize() {
     desktop_.MoveWindow(page_, wanted);
 }
 
+// A button under the pointer is drawn lit, as the site's buttons are.
+RgbImage TableHost::RenderPage(Point cursor) const {
+  const auto lit = [&cursor](const Rect& button, Point origin) {
+    return Inside(cursor, Offset(button, origin));
+  };
+  RgbImage page;
+  switch (screen_) {
+    case TableScreen::kInvitation: {
+      InvitationView view;
+      view.layout = options_.layout;
+      view.buttonLit = lit(kInvitationPlayRobot, InvitationOrigin(options_.layout));
+      page = RenderInvitation(view);
+      break;
+    }
+    case TableScreen::kCardTable:
+      page = RenderCardTable(View());
+      break;
+    case TableScreen::kHandResult: {
+      HandResultView view = ResultView();
+      view.buttonLit = lit(kHandResultOk, HandResultOrigin(view.layout));
+      page = RenderHandResult(view);
+      break;
+    }
+    case TableScreen::kGameOver: {
+      GameOverView view = EndView();
+      view.buttonLit = lit(kGameOverPlayAgain, GameOverOrigin(view.layout));
+      page = RenderGameOver(view);
+      break;
+    }
+    case TableScreen::kLobby:
+      page = RenderLobby(lobby_);
+      break;
+    case TableScreen::kSiteHome:
+      page = RenderSiteHome(options_.layout);
+      break;
+  }
+  if (dialog_)
+    DrawSiteDialog(page, *dialog_, lit(SiteDialogButton(*dialog_), {0, 0}));
+  return page;
+}
+
 void TableHost::Paint(RgbImage& surface) const {
   for (Colour& pixel : surface.pixels)
     pixel = kBrowserBar;
-  const RgbImage page = RenderCardTable(View());
+  Rect outer;
+  Point cursor{-1, -1};
+  if (desktop_.WindowRect(window_, outer)) {
+    const Point screen = desktop_.CursorPos();
+    cursor = {screen.x - outer.left - kPageOffset.x, screen.y - outer.top - kPageOffset.y};
+  }
+  const RgbImage page = RenderPage(cursor);
   for (int y = 0; y < page.height && y + kPageOffset.y < surface.height; ++y)
     for (int x = 0; x < page.width && x + kPageOffset.x < surface.width; ++x)
       surface.At(x + kPageOffset.x, y + kPageOffset.y) = page.At(x, y);
@@ -100,10 +197,76 @@ bool TableHost::Apply(const Action& action) {
   return true;
 }
 
-// Whether a click means something now: a button press, a card or pile double-clicked, or the
-// first click of such a double click.
-bool TableHost::Expected(const SimClick& click, Point at) {
-  if (click.button != SimButton::kPrimary || game_.ToMove() != 0)
+// The buttons of the screens between hands and of the site's dialogs.
+bool TableHost::PressScreenButton(Point onPage) {
+  const PageLayout layout = options_.layout;
+  if (dialog_) {
+    if (!Inside(onPage, ButtonHitArea(SiteDialogButton(*dialog_))))
+      return false;
+    dialog_.reset();
+    return true;
+  }
+  switch (screen_) {
+    case TableScreen::kInvitation:
+      if (!Inside(onPage, ButtonHitArea(Offset(kInvitationPlayRobot, InvitationOrigin(layout)))))
+        return false;
+      screen_ = gameScreen_ = TableScreen::kCardTable;
+      GameChanged();
+      return true;
+    case TableScreen::kHandResult:
+      if (!Inside(onPage, ButtonHitArea(Offset(kHandResultOk, HandResultOrigin(layout)))))
+        return false;
+      if (game_.GetPhase() == Phase::kGameOver) {
+        screen_ = gameScreen_ = TableScreen::kGameOver;
+        return true;
+      }
+      game_.NextHand();
+      screen_ = gameScreen_ = TableScreen::kCardTable;
+      GameChanged();
+      return true;
+    case TableScreen::kGameOver:
+      if (!Inside(onPage, ButtonHitArea(Offset(kGameOverPlayAgain, GameOverOrigin(layout)))))
+        return false;
+      game_.NewGame();
+      playAgainBooked_ = false;
+      screen_ = gameScreen_ = TableScreen::kCardTable;
+      GameChanged();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TableHost::AnswerQuestion(Point at) {
+  using namespace question_layout;
+  TableQuestions& q = questions_;
+  const auto on = [&at](const Rect& button) { return Inside(at, ButtonHitArea(button)); };
+  if (q.missingPlayer && (on(kRobotButton) || on(kReplaceButton) || on(kWaitButton))) {
+    q.missingPlayer = false;
+    GameChanged();
+    return true;
+  }
+  if (q.joiningPlayer && !q.missingPlayer && (on(AllowAnswerArea()) || on(DenyAnswerArea()))) {
+    q.joiningPlayer = false;
+    return true;
+  }
+  if (q.moreTime && (on(kYesButton) || on(kNoButton))) {
+    q.moreTime = false;
+    ++turnSerial_;
+    WatchTheClock();
+    return true;
+  }
+  if (q.playAgainTicks && on(kTickPlaque)) {
+    q.playAgainTicks = false;
+    playAgainBooked_ = true;
+    return true;
+  }
+  return false;
+}
+
+// A card or pile double-clicked, a button pressed, or the first click of such a double click.
+bool TableHost::PlayCards(const SimClick& click, Point at) {
+  if (game_.ToMove() != 0)
     return false;
   const CardTableView view = View();
   // A button answers anywhere in its hit area, which is a little larger than its face.
@@ -134,16 +297,46 @@ bool TableHost::Expected(const SimClick& click, Point at) {
   return false;
 }
 
+bool TableHost::Expected(const SimClick& click, Point onPage) {
+  if (click.button != SimButton::kPrimary)
+    return false;
+  // The second half of a double click on a button that has done its work already.
+  if (click.doubleClick && pressedAt_ && *pressedAt_ == onPage)
+    return true;
+  pressedAt_.reset();
+  if (PressScreenButton(onPage)) {
+    pressedAt_ = onPage;
+    return true;
+  }
+  if (dialog_ || screen_ != TableScreen::kCardTable)
+    return false;
+  const Point origin = CardTablePage(options_.layout).origin;
+  const Point at{onPage.x - origin.x, onPage.y - origin.y};
+  if (AnswerQuestion(at)) {
+    pressedAt_ = onPage;
+    return true;
+  }
+  return PlayCards(click, at);
+}
+
 void TableHost::OnClick(const SimClick& click) {
-  FollowWindowSize();
-  const Point origin = Origin();
-  const Point at{click.point.x - origin.x, click.point.y - origin.y};
-  if (!Expected(click, at))
+  const Point onPage{click.point.x - kPageOffset.x, click.point.y - kPageOffset.y};
+  if (!Expected(click, onPage))
     ++strayClicks_;
 }
 
 void TableHost::GameChanged() {
-  if (game_.ToMove() != 1 || opponentDue_)
+  ++turnSerial_;
+  const Phase phase = game_.GetPhase();
+  if (screen_ == TableScreen::kCardTable &&
+      (phase == Phase::kHandOver || phase == Phase::kGameOver)) {
+    screen_ = gameScreen_ = TableScreen::kHandResult;
+    questions_.moreTime = false;
+    return;
+  }
+  WatchTheClock();
+  if (game_.ToMove() != 1 || opponentDue_ || questions_.missingPlayer ||
+      screen_ != TableScreen::kCardTable)
     return;
   opponentDue_ = true;
   desktop_.PostAt(desktop_.TickCount() + options_.opponentThinkMs, [this] { OpponentMoves(); });
@@ -151,10 +344,69 @@ void TableHost::GameChanged() {
 
 void TableHost::OpponentMoves() {
   opponentDue_ = false;
-  if (game_.ToMove() != 1)
+  if (game_.ToMove() != 1 || questions_.missingPlayer || screen_ != TableScreen::kCardTable)
     return;
   opponent_.Observe(game_, 1);
   if (const auto action = opponent_.Decide(game_, 1))
     game_.Apply(1, *action);
   GameChanged();
+}
+
+// The user's turn has a time limit: when it passes, the table asks whether they need more.
+void TableHost::WatchTheClock() {
+  if (options_.moreTimeAfterMs <= 0 || game_.ToMove() != 0)
+    return;
+  const std::uint64_t turn = turnSerial_;
+  desktop_.PostAt(desktop_.TickCount() + options_.moreTimeAfterMs, [this, turn] {
+    if (turn == turnSerial_ && game_.ToMove() == 0 && screen_ == TableScreen::kCardTable)
+      AskForMoreTime();
+  });
+}
+
+void TableHost::ShowLobby(int logoStyle, bool leftThird) {
+  lobby_.logoStyle = logoStyle;
+  lobby_.leftThird = leftThird;
+  screen_ = TableScreen::kLobby;
+}
+
+void TableHost::ShowSiteHome() {
+  screen_ = TableScreen::kSiteHome;
+}
+
+void TableHost::ShowDialog(SiteDialog dialog) {
+  dialog_ = dialog;
+}
+
+void TableHost::ReturnToGame() {
+  dialog_.reset();
+  screen_ = gameScreen_;
+  GameChanged();
+}
+
+bool TableHost::OpponentLeaves() {
+  if (options_.layout != PageLayout::kTall)
+    return false;
+  questions_.missingPlayer = true;
+  return true;
+}
+
+bool TableHost::PlayerAsksToJoin() {
+  if (options_.layout != PageLayout::kTall)
+    return false;
+  questions_.joiningPlayer = true;
+  return true;
+}
+
+bool TableHost::AskForMoreTime() {
+  if (options_.layout != PageLayout::kTall)
+    return false;
+  questions_.moreTime = true;
+  return true;
+}
+
+bool TableHost::OfferPlayAgainTicks() {
+  if (options_.layout != PageLayout::kTall || playAgainBooked_)
+    return false;
+  questions_.playAgainTicks = true;
+  return true;
 }

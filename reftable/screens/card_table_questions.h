@@ -30,7 +30,7 @@ inline constexpr Rect kTimePanel{134, -188, 262, -124};
 inline constexpr Rect kYesButton{142, -155, 196, -131};
 inline constexpr Rect kNoButton{200, -155, 254, -131};
 
-inline constexpr Rect kTickPlaque{52, -150, 119, -130};
+inline constexpr Rect kTickPlaque{44, -158, 127, -121};
 
 }  // namespace question_layout
 

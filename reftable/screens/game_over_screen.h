@@ -18,7 +18,7 @@ struct GameOverView {
 
 Point GameOverOrigin(PageLayout layout);
 // PLAY AGAIN, relative to the origin.
-inline constexpr Rect kGameOverPlayAgain{70, -45, 195, -19};
+inline constexpr Rect kGameOverPlayAgain{57, -47, 208, -16};
 inline constexpr Colour kWonMedal = MakeColour(199, 204, 255);
 inline constexpr Colour kLostMedal = MakeColour(153, 247, 225);
 

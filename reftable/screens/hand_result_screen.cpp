@@ -26,18 +26,14 @@ Point HandResultOrigin(PageLayout layout) {
   return layout == PageLayout::kSite ? Point{110, 60} : Point{110, 210};
 }
 
-Rect HandResultOkButton(bool lowButton) {
-  return lowButton ? Rect{350, 332, 397, 355} : Rect{350, 308, 397, 331};
-}
-
 RgbImage RenderHandResult(const HandResultView& view) {
   RgbImage page = BlankPage(view.layout);
   const Point origin = HandResultOrigin(view.layout);
   DrawTable(page, Offset(kBoard, origin), view.feltSeed);
   DrawRosette(page, origin, RosetteLook::kResult);
   Line(page, origin, 22, -4, "HAND OVER", kGold);
-  const int headlineTop = view.lowButton ? 70 : 50;
-  if (view.lowButton)
+  const int headlineTop = view.gin ? 70 : 50;
+  if (view.gin)
     FillRect(page, Offset(Rect{40, 56, 400, 92}, origin), MakeColour(120, 28, 32));
   Line(page, origin, 60, headlineTop, view.headline, kChalk);
   Line(page, origin, 60, headlineTop + 40, view.verdict, kChalk);
@@ -48,7 +44,7 @@ RgbImage RenderHandResult(const HandResultView& view) {
   }
   Score(page, origin, 60, 220, "YOU", view.userScore);
   Score(page, origin, 60, 250, "OPPONENT", view.opponentScore);
-  DrawFlatButton(page, Offset(HandResultOkButton(view.lowButton), origin), "OK",
+  DrawFlatButton(page, Offset(kHandResultOk, origin), "OK",
                  view.buttonLit ? kPeachButtonLit : kPeachButton);
   return page;
 }

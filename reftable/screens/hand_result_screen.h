@@ -14,14 +14,14 @@ struct HandResultView {
   int points = 0;
   int userScore = 0;
   int opponentScore = 0;
-  // A gin's banner takes more room: the OK button sits lower then.
-  bool lowButton = false;
+  bool gin = false;        // a gin gets a red banner
   bool buttonLit = false;  // the pointer is over OK
   std::uint32_t feltSeed = 1;
 };
 
 Point HandResultOrigin(PageLayout layout);
-// The OK button, relative to the origin.
-Rect HandResultOkButton(bool lowButton);
+// The OK button, relative to the origin: a large one, which the program reads by its word and
+// by the word's lower part alike.
+inline constexpr Rect kHandResultOk{341, 311, 406, 351};
 
 RgbImage RenderHandResult(const HandResultView& view);

@@ -13,6 +13,6 @@ struct InvitationView {
 
 Point InvitationOrigin(PageLayout layout);
 // PLAY ROBOT, relative to the origin.
-inline constexpr Rect kInvitationPlayRobot{-55, 218, 63, 244};
+inline constexpr Rect kInvitationPlayRobot{-62, 210, 70, 252};
 
 RgbImage RenderInvitation(const InvitationView& view);

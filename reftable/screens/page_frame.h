@@ -25,5 +25,12 @@ inline constexpr Point kHouseTopLeft{812, 16};
 // Where the frame's bar begins; the games draw left of it.
 inline constexpr int kFrameBarLeft = kPageWidth - 52;
 
+// A button takes clicks a little beyond its face, as the site's buttons do.
+inline constexpr int kButtonReach = 3;
+inline Rect ButtonHitArea(const Rect& face) {
+  return {face.left - kButtonReach, face.top - kButtonReach, face.right + kButtonReach,
+          face.bottom + kButtonReach};
+}
+
 // Darkens the whole page under a modal dialog, the frame and its house included.
 void DimPage(RgbImage& page);

@@ -51,5 +51,9 @@ void DrawSiteDialog(RgbImage& page, SiteDialog dialog, bool buttonLit) {
                         : dialog == SiteDialog::kContinueGame ? "THE GAME IS PAUSED"
                                                               : "YOU LEFT THE TABLE";
   DrawLabel(page, panel.left + 24, panel.top + 26, message, kInk);
-  DrawFlatButton(page, button, ButtonLabel(dialog), buttonLit ? kBlueButtonLit : kBlueButton);
+  // Leaving for the table is the navy button, staying on the site the blue one.
+  const bool navy = dialog == SiteDialog::kBackToGame;
+  DrawFlatButton(page, button, ButtonLabel(dialog),
+                 navy ? (buttonLit ? kNavyButtonLit : kNavyButton)
+                      : (buttonLit ? kBlueButtonLit : kBlueButton));
 }

@@ -21,7 +21,7 @@ struct ScreenCase {
   Point origin;  // page pixels
   int kind = 0;
   TableRecord record;
-  // A control the record offers, with the page area a click on its target must land in.
+  // A control the record offers, with its area on the page.
   int control = -1;
   Rect controlArea;
 };
@@ -60,29 +60,36 @@ void ExpectScreenRead(TableWorld& world, const ScreenCase& screen) {
   EXPECT_EQ(world.screen.Locator().OriginKind(), screen.kind);
   EXPECT_EQ(world.screen.GetOrigin(), PageBrowser::InWindow(screen.origin));
   EXPECT_EQ(record, screen.record);
+  // The program clicks anywhere in the target: all of it must lie on the control.
   if (screen.control >= 0) {
-    const Point click = CentreOf(world.screen.Targets()[screen.control]);
-    EXPECT_TRUE(Holds(InWindow(screen.controlArea), click))
-        << "the click at " << click.x << "," << click.y << " misses the control";
+    const Rect target = world.screen.Targets()[screen.control];
+    const Rect area = InWindow(ButtonHitArea(screen.controlArea));
+    EXPECT_TRUE(Holds(area, {target.left, target.top}) &&
+                Holds(area, {target.right, target.bottom}))
+        << "target " << screen.control << " {" << target.left << ", " << target.top << ", "
+        << target.right << ", " << target.bottom << "} reaches off the control {" << area.left
+        << ", " << area.top << ", " << area.right << ", " << area.bottom << "}";
   }
 }
 
 std::vector<ScreenCase> GameScreens(PageLayout layout, std::uint32_t seed) {
   const std::string in = layout == PageLayout::kSite ? " on the site page" : " on the tall page";
   std::vector<ScreenCase> cases;
-  for (const bool low : {false, true})
+  // The result's OK is read by its word and by the word's lower part; the program presses the
+  // first of the two.
+  for (const bool gin : {false, true})
     for (const bool lit : {false, true}) {
       HandResultView view;
       view.layout = layout;
       view.feltSeed = seed;
-      view.lowButton = low;
+      view.gin = gin;
       view.buttonLit = lit;
       view.points = 17;
       const Point o = HandResultOrigin(layout);
-      const int ok = low ? kResultOkButton : kResultOkButton2;
       cases.push_back(
-          {"hand result, OK " + std::string(low ? "low" : "high") + (lit ? ", lit" : "") + in,
-           RenderHandResult(view), o, 1, MakeRecord({ok}), ok, OnPage(HandResultOkButton(low), o)});
+          {std::string("hand result") + (gin ? ", gin" : "") + (lit ? ", lit" : "") + in,
+           RenderHandResult(view), o, 1, MakeRecord({kResultOkButton, kResultOkButton2}),
+           kResultOkButton, OnPage(kHandResultOk, o)});
     }
   for (const bool won : {true, false})
     for (const bool lit : {false, true}) {

@@ -65,18 +65,22 @@ std::vector<PictureCut> QuestionCuts() {
 }
 
 std::vector<PictureCut> ScreenCuts() {
-  const Point ok = FlatLabelTopLeft(HandResultOkButton(false), "OK");
-  const Point lowOk = FlatLabelTopLeft(HandResultOkButton(true), "OK");
+  const Point ok = FlatLabelTopLeft(kHandResultOk, "OK");
   const Point again = FlatLabelTopLeft(kGameOverPlayAgain, "PLAY AGAIN");
   const Point robot = FlatLabelTopLeft(kInvitationPlayRobot, "PLAY ROBOT");
-  const Rect next = FromHouse(SiteDialogButton(SiteDialog::kContinue));
-  const Rect game = FromHouse(SiteDialogButton(SiteDialog::kContinueGame));
+  const auto label = [](SiteDialog dialog, const char* text) {
+    const Rect button = FromHouse(SiteDialogButton(dialog));
+    return FlatLabelTopLeft(button, text);
+  };
+  const Point next = label(SiteDialog::kContinue, "CONTINUE");
+  const Point game = label(SiteDialog::kContinueGame, "CONTINUE GAME");
+  const Point back = label(SiteDialog::kBackToGame, "BACK TO GAME");
   return {
       {253, "result", {-9, -9, 9, 9}},
       {230, "result", Around(ok, -8, -4, 23, 11)},
-      // The lower OK's letters below their top row.
-      {254, "result", Around(lowOk, -1, 1, 15, 9)},
-      {255, "result", Around(lowOk, -1, 1, 15, 9)},
+      // The word's letters below their top row.
+      {254, "result", Around(ok, -1, 1, 15, 9)},
+      {255, "result", Around(ok, -1, 1, 15, 9)},
       {250, "game-over", {-9, -9, 9, 9}},
       {251, "game-over", Around(again, 0, 0, 42, 8)},
       {252, "game-over", Around(again, 0, 0, 42, 8)},
@@ -87,12 +91,13 @@ std::vector<PictureCut> ScreenCuts() {
       {997, "lobby", {-3, -12, 2, 12}},
       {996, "lobby", {-3, -12, 3, 12}},
       {988, "site", {-11, -11, 11, 11}},
-      {986, "site", {next.left + 28, next.top + 11, next.left + 112, next.top + 18}},
-      {987, "site", {next.left + 28, next.top + 11, next.left + 112, next.top + 18}},
-      {991, "site", {game.left + 51, game.top + 11, game.left + 128, game.top + 19}},
-      {992, "site", {game.left + 49, game.top + 11, game.left + 131, game.top + 18}},
-      {989, "site", {game.left + 29, game.top + 11, game.left + 110, game.top + 19}},
-      {990, "site", {game.left + 29, game.top + 11, game.left + 111, game.top + 19}},
+      // The dialogs' words, centred where the program narrows its click around them.
+      {986, "site", Around(next, -8, 0, 76, 7)},
+      {987, "site", Around(next, -8, 0, 76, 7)},
+      {991, "site", Around(game, 36, 0, 113, 8)},
+      {992, "site", Around(game, 34, 0, 116, 7)},
+      {989, "site", Around(back, 9, 0, 90, 8)},
+      {990, "site", Around(back, 9, 0, 91, 8)},
   };
 }
 
@@ -147,9 +152,7 @@ std::vector<ReferenceFrame> ReferenceFrames() {
   // The second renderings of buttons are lit: the pointer rests on them.
   const Point result = HandResultOrigin(PageLayout::kSite);
   HandResultView ok;
-  frames.push_back({RenderHandResult(ok), result, {253, 230}});
-  ok.lowButton = true;
-  frames.push_back({RenderHandResult(ok), result, {254}});
+  frames.push_back({RenderHandResult(ok), result, {253, 230, 254}});
   ok.buttonLit = true;
   frames.push_back({RenderHandResult(ok), result, {255}});
   const Point over = GameOverOrigin(PageLayout::kSite);

@@ -108,7 +108,7 @@ RenderedScreen Result(const LabArgs& args) {
   view.verdict = args.Value("--verdict", "YOU WIN THE HAND");
   view.points = RangedInt(args, "--points", 0, 0, 999);
   std::tie(view.userScore, view.opponentScore) = Scores(args);
-  view.lowButton = args.Flag("--low");
+  view.gin = args.Flag("--gin");
   view.buttonLit = args.Flag("--lit");
   return {RenderHandResult(view), HandResultOrigin(view.layout), 1};
 }
@@ -170,7 +170,7 @@ const std::vector<ScreenRenderer>& Renderers() {
         "--questions"},
        Table},
       {"result",
-       {"--low", "--lit"},
+       {"--gin", "--lit"},
        {"--layout", "--seed", "--headline", "--verdict", "--points", "--scores"},
        Result},
       {"game-over", {"--lost", "--lit"}, {"--layout", "--seed", "--scores"}, GameOver},

@@ -7,7 +7,7 @@
 //     [--pile C|empty] [--knock-limit N] [--pass] [--knock] [--strip] [--new-deal] [--dark-red]
 //     [--no-stock] [--opponent-cards N] [--questions missing,joining,time,ticks] --out FILE.png
 // tavlo-lab render --screen result [--layout L] [--seed N] [--headline TEXT] [--verdict TEXT]
-//     [--points N] [--scores YOURS,THEIRS] [--low] [--lit] --out FILE.png
+//     [--points N] [--scores YOURS,THEIRS] [--gin] [--lit] --out FILE.png
 // tavlo-lab render --screen game-over [--layout L] [--seed N] [--lost] [--scores Y,T] [--lit] ...
 // tavlo-lab render --screen invitation [--layout L] [--lit] --out FILE.png
 // tavlo-lab render --screen lobby [--layout L] [--style 0|1|2] [--left-third] --out FILE.png

@@ -1,0 +1,214 @@
+// The reference table on the simulated desktop, played by clicks alone: every screen, every
+// question and every button of the table takes the user's clicks, and nothing else does.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "reftable/host/table_host.h"
+#include "reftable/screens/card_table_layout.h"
+#include "reftable/screens/invitation_screen.h"
+#include "tests/reftable/table_fixtures.h"
+
+namespace {
+
+// The opponent's moves, laid down in advance.
+class ScriptedPlayer : public TablePlayer {
+ public:
+  void Then(const Action& action) { moves_.push_back(action); }
+  bool Done() const { return moves_.empty(); }
+  std::optional<Action> Decide(const GinGame&, int) override {
+    if (moves_.empty())
+      return std::nullopt;
+    const Action next = moves_.front();
+    moves_.pop_front();
+    return next;
+  }
+
+ private:
+  std::deque<Action> moves_;
+};
+
+constexpr int kThinkMs = 200;
+// Clicks further apart than this are two clicks, not a double click.
+constexpr int kPastDoubleClick = 501;
+
+// The user at the mouse: clicks and double clicks at page points of the table's window.
+struct UserAtTable {
+  explicit UserAtTable(bool inviteFirst) : host(desktop, game, opponent, Options(inviteFirst)) {}
+
+  static TableHost::Options Options(bool inviteFirst) {
+    TableHost::Options options;
+    options.opponentThinkMs = kThinkMs;
+    options.inviteFirst = inviteFirst;
+    return options;
+  }
+
+  Point OnScreen(Point onPage) const {
+    Rect window;
+    desktop.WindowRect(host.Window(), window);
+    return {window.left + TableHost::kPageOffset.x + onPage.x,
+            window.top + TableHost::kPageOffset.y + onPage.y};
+  }
+  void Click(Point onPage) {
+    desktop.UserMove(OnScreen(onPage));
+    desktop.UserPress(OnScreen(onPage));
+    desktop.UserRelease();
+    desktop.RunFor(kPastDoubleClick);
+  }
+  void DoubleClick(Point onPage) {
+    desktop.UserMove(OnScreen(onPage));
+    for (int k = 0; k < 2; ++k) {
+      desktop.UserPress(OnScreen(onPage));
+      desktop.UserRelease();
+      desktop.RunFor(20);
+    }
+    desktop.RunFor(kPastDoubleClick);
+  }
+  // The opponent has made every move it could.
+  void Wait() { desktop.RunFor(3 * kThinkMs); }
+
+  Point OnTable(Point fromOrigin) const {
+    const Point o = CardTablePage(PageLayout::kTall).origin;
+    return {o.x + fromOrigin.x, o.y + fromOrigin.y};
+  }
+  Point Centre(const Rect& fromOrigin, Point origin) const {
+    return CentreOf(Offset(fromOrigin, origin));
+  }
+  Point TableCentre(const Rect& fromOrigin) const {
+    return Centre(fromOrigin, CardTablePage(PageLayout::kTall).origin);
+  }
+  // A card of the user's hand, in the part of it the next card leaves showing.
+  Point HandCard(const std::string& text) const {
+    const std::vector<TableCard>& hand = game.Hand(0);
+    for (std::size_t k = 0; k < hand.size(); ++k)
+      if (TableCardText(hand[k]) == text)
+        return OnTable({table_layout::kHandCard.x + 40 * static_cast<int>(k) + 12,
+                        table_layout::kHandCard.y + 20});
+    ADD_FAILURE() << text << " is not in the hand";
+    return {};
+  }
+  Point Pile() const {
+    return OnTable({table_layout::kPileCard.x + 30, table_layout::kPileCard.y + 40});
+  }
+  Point Stock() const {
+    return OnTable({table_layout::kStockCard.x + 30, table_layout::kStockCard.y + 40});
+  }
+
+  SimDesktop desktop;
+  GinGame game;
+  ScriptedPlayer opponent;
+  TableHost host;
+};
+
+}  // namespace
+
+TEST(TableHost, AGamePlayedByClicksAloneScoresAsTheRulesSay) {
+  using namespace question_layout;
+  UserAtTable t(/*inviteFirst=*/true);
+  // The user knocks in the first deal and goes gin in the second, which ends the game.
+  ASSERT_EQ(t.game.StackNextDeal(Stack("AH 2H 3H 5S 5D 5C 9C 9D AC KS",
+                                       "6D 7D 8D TS TC TH 4H KD QH JH", "7C", "2C 9S")),
+            GameError::kNone);
+  t.game.NewGame(1);
+  t.opponent.Then(Action::Pass());
+  t.opponent.Then(Action::DrawStock());
+  t.opponent.Then(Action::Discard(C("9S")));
+
+  // The invitation to play a robot leads to the card table.
+  EXPECT_EQ(t.host.Screen(), TableScreen::kInvitation);
+  t.Click(t.Centre(kInvitationPlayRobot, InvitationOrigin(PageLayout::kTall)));
+  ASSERT_EQ(t.host.Screen(), TableScreen::kCardTable);
+
+  // The questions take their answers while the deal goes on.
+  ASSERT_TRUE(t.host.AskForMoreTime());
+  t.Click(t.TableCentre(kYesButton));
+  ASSERT_TRUE(t.host.PlayerAsksToJoin());
+  t.Click(t.OnTable({AllowAnswerArea().left + 6, AllowAnswerArea().top + 8}));
+  ASSERT_TRUE(t.host.OfferPlayAgainTicks());
+  t.Click(t.TableCentre(kTickPlaque));
+  EXPECT_TRUE(t.host.PlayAgainBooked());
+  EXPECT_FALSE(t.host.Questions().moreTime || t.host.Questions().joiningPlayer ||
+               t.host.Questions().playAgainTicks);
+
+  t.Click(t.TableCentre(table_layout::kPassButton));  // pass the first upcard
+  t.Wait();                                           // the dealer passes too
+  ASSERT_EQ(t.game.GetPhase(), Phase::kDraw);
+  // The opponent leaves before the user draws; nobody plays for them until the user answers.
+  ASSERT_TRUE(t.host.OpponentLeaves());
+  t.DoubleClick(t.Stock());  // draws 2C
+  t.DoubleClick(t.HandCard("KS"));
+  t.Wait();
+  EXPECT_EQ(t.game.ToMove(), 1);
+  t.Click(t.TableCentre(kWaitButton));
+  t.Wait();  // draws 9S and throws it
+  ASSERT_EQ(TableCardText(*t.game.PileTop()), "9S");
+  t.DoubleClick(t.Pile());  // takes 9S
+  t.DoubleClick(t.TableCentre(table_layout::kKnockButton));
+  t.DoubleClick(t.HandCard("2C"));  // knocks, keeping AC: 1 against 30 once 4H is laid off
+
+  ASSERT_EQ(t.host.Screen(), TableScreen::kHandResult);
+  EXPECT_EQ(t.game.Score(0), 29);
+  ASSERT_EQ(t.game.StackNextDeal(
+                Stack("AD 3D 6S 8S TD JS 9H QD KH 4C", "2S 3S 4S 7H 7D 7C JC QC KC 5H", "5S")),
+            GameError::kNone);
+  t.opponent.Then(Action::Pass());
+  t.Click(t.Centre(kHandResultOk, HandResultOrigin(PageLayout::kTall)));
+  ASSERT_EQ(t.host.Screen(), TableScreen::kCardTable);
+  ASSERT_EQ(t.game.Dealer(), 0);
+
+  // The site's dialogs come and go over the table.
+  for (const SiteDialog dialog :
+       {SiteDialog::kContinue, SiteDialog::kContinueGame, SiteDialog::kBackToGame}) {
+    t.host.ShowDialog(dialog);
+    t.Click(CentreOf(SiteDialogButton(dialog)));
+    EXPECT_FALSE(t.host.Dialog().has_value());
+  }
+  ASSERT_TRUE(t.host.AskForMoreTime());
+  t.Click(t.TableCentre(kNoButton));
+  ASSERT_TRUE(t.host.PlayerAsksToJoin());
+  t.Click(t.OnTable({DenyAnswerArea().left + 4, DenyAnswerArea().top + 8}));
+  for (const Rect& robot : {kRobotButton, kReplaceButton}) {
+    ASSERT_TRUE(t.host.OpponentLeaves());
+    t.Click(t.TableCentre(robot));
+  }
+  t.Wait();                         // the opponent passes the upcard to the user
+  t.DoubleClick(t.Pile());          // takes 5S: 2S to 5S
+  t.DoubleClick(t.HandCard("5H"));  // gin: 25 and the opponent's 71
+
+  ASSERT_EQ(t.host.Screen(), TableScreen::kHandResult);
+  EXPECT_EQ(t.game.GetPhase(), Phase::kGameOver);
+  EXPECT_EQ(t.game.Score(0), 29 + 96);
+  EXPECT_EQ(t.game.Score(1), 0);
+  t.Click(t.Centre(kHandResultOk, HandResultOrigin(PageLayout::kTall)));
+  ASSERT_EQ(t.host.Screen(), TableScreen::kGameOver);
+  t.Click(t.Centre(kGameOverPlayAgain, GameOverOrigin(PageLayout::kTall)));
+  EXPECT_EQ(t.host.Screen(), TableScreen::kCardTable);
+  EXPECT_EQ(t.game.Score(0), 0);
+  EXPECT_TRUE(t.opponent.Done());
+  EXPECT_EQ(t.host.StrayClicks(), 0);
+}
+
+TEST(TableHost, ClicksOnNothingAreCountedAsStray) {
+  UserAtTable t(/*inviteFirst=*/false);
+  const int before = t.host.StrayClicks();
+  t.Click({5, 5});  // the page's corner
+  t.host.ShowLobby(0, false);
+  t.Click(t.Stock());  // the lobby has no stock
+  t.host.ShowSiteHome();
+  t.Click({400, 300});
+  t.host.ReturnToGame();
+  // The questions fit on the tall page only; a button that is not shown takes no click.
+  t.Click(t.TableCentre(question_layout::kYesButton));
+  EXPECT_EQ(t.host.StrayClicks(), before + 4);
+}
+
+TEST(TableHost, ThePageFollowsTheWindowsSize) {
+  UserAtTable t(/*inviteFirst=*/false);
+  Rect window, page;
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Window(), window));
+  t.desktop.ResizeWindow(t.host.Window(), 700, 500);
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Page(), page));
+  EXPECT_EQ(page.left, window.left + TableHost::kPageOffset.x);
+  EXPECT_EQ(page.right - page.left, 700 - 2 * TableHost::kPageOffset.x);
+  EXPECT_EQ(page.bottom - page.top, 500 - TableHost::kPageOffset.y - 1);
+}
