@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Colour kBrowserBar = MakeColour(222, 225, 230);
 constexpr int kCardSlotPitch = 40;
 
 bool Inside(Point p, const Rect& r) {

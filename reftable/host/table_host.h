@@ -33,7 +33,7 @@ class TableHost {
   };
 
   // Where the page sits in the window: below the browser bar, inside a one-pixel frame.
-  static constexpr Point kPageOffset{1, 80};
+  static constexpr Point kPageOffset = kBrowserPageOffset;
 
   TableHost(SimDesktop& desktop, GinGame& game, TablePlayer& opponent, const Options& options);
   virtual ~TableHost() = default;

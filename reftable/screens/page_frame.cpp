@@ -44,6 +44,15 @@ RgbImage BlankPage(PageLayout layout) {
   return page;
 }
 
+RgbImage InBrowserWindow(const RgbImage& page) {
+  RgbImage window(page.width + 2 * kBrowserPageOffset.x, page.height + kBrowserPageOffset.y + 1,
+                  kBrowserBar);
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x)
+      window.At(x + kBrowserPageOffset.x, y + kBrowserPageOffset.y) = page.At(x, y);
+  return window;
+}
+
 void DimPage(RgbImage& page) {
   for (Colour& pixel : page.pixels)
     pixel = Scaled(pixel, 92);

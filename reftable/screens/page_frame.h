@@ -25,6 +25,12 @@ inline constexpr Point kHouseTopLeft{812, 16};
 // Where the frame's bar begins; the games draw left of it.
 inline constexpr int kFrameBarLeft = kPageWidth - 52;
 
+// The page in a browser window, as a screenshot of the game window shows it: below the tab strip
+// and address bar, inside a one-pixel frame.
+inline constexpr Point kBrowserPageOffset{1, 80};
+inline constexpr Colour kBrowserBar = MakeColour(222, 225, 230);
+RgbImage InBrowserWindow(const RgbImage& page);
+
 // A button takes clicks a little beyond its face, as the site's buttons do.
 inline constexpr int kButtonReach = 3;
 inline Rect ButtonHitArea(const Rect& face) {

@@ -12,6 +12,7 @@
 #include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/render_command.h"
 
 namespace {
@@ -150,4 +151,57 @@ TEST(Render, BadCommandLinesAreRefused) {
   for (const char* origin : {"--origin 5", "--origin 840,590", "--pictures 999 --origin 62,34"})
     EXPECT_THROW(CaptureCommand(Words("--screenshot " + shot + " " + origin)), UsageError)
         << origin;
+}
+
+TEST(Read, ARenderedScreenshotReadsAsWhatWasDrawn) {
+  TempFolder folder;
+  const auto shot = [&folder](const std::string& name, const std::string& options) {
+    const std::string file = folder.File(name + ".png");
+    RenderCommand(Words(options + " --out " + file));
+    return file;
+  };
+  const std::string table =
+      shot("table", "--seed 8 --hand 2C,TD,KS --pile 9H --knock-limit 7 --knock --strip");
+  EXPECT_EQ(ReadCommand({table}),
+            R"({"located": true, "record": ".....................XXX.......", "origin": [62, 34], )"
+            R"("kind": 5, "hand": ["2C", "TD", "KS"], "upcard": "9H", "knockLimit": 7})");
+  const std::string blank = "...............................";
+  const struct {
+    std::vector<std::string> options;  // one screenshot after the other
+    std::string record;
+    std::string origin;
+    int kind;
+  } screens[] = {
+      {{"--screen result --seed 3"}, "..X............X...............", "110, 60", 1},
+      {{"--screen game-over --lost --layout tall"},
+       ".................X.............",
+       "150, 640",
+       2},
+      {{"--screen invitation --lit"}, "....X..........................", "250, 110", 3},
+      {{"--screen lobby --style 1 --left-third"}, blank, "120, 250", 6},
+      {{"--screen site --browser"}, blank, "824, 107", 9},
+      {{"--screen site --browser", "--screen site --browser --dialog continue"},
+       ".X.............................",
+       "824, 107",
+       10},
+  };
+  for (const auto& screen : screens) {
+    std::vector<std::string> files;
+    for (const std::string& options : screen.options)
+      files.push_back(shot("shot" + std::to_string(files.size()), options));
+    // The site's pages are read in a browser window, whose page area the program sizes.
+    if (screen.kind >= 9)
+      files.insert(files.end(), {"--page", "1,80,848,679"});
+    const std::string lines = ReadCommand(files);
+    const std::string last = lines.substr(lines.rfind('\n') + 1);
+    EXPECT_EQ(last, R"({"located": true, "record": ")" + screen.record + R"(", "origin": [)" +
+                        screen.origin + R"(], "kind": )" + std::to_string(screen.kind) +
+                        R"(, "hand": [], "upcard": "--", "knockLimit": 0})")
+        << screen.options.back();
+  }
+  // A dialog alone hides the house it is read from; screenshots of one read share a size.
+  const std::string dialog = shot("dialog", "--screen site --browser --dialog back-to-game");
+  EXPECT_NE(ReadCommand({dialog, "--page", "1,80,848,679"}).find("false"), std::string::npos);
+  EXPECT_THROW(ReadCommand({dialog, "--page", "1,80,848,700"}), UsageError);
+  EXPECT_THROW(ReadCommand({table, shot("tall", "--layout tall")}), UsageError);
 }

@@ -93,3 +93,25 @@ CardList ParseCards(const std::vector<std::string>& words) {
 CardList ParseCardList(const std::string& text) {
   return ParseCards({text});
 }
+
+Rect ParseRect(const LabArgs& args, const std::string& name, int width, int height) {
+  if (!args.Has(name))
+    return {0, 0, width - 1, height - 1};
+  std::istringstream in(args.Value(name));
+  int values[4];
+  for (int& value : values) {
+    std::string part;
+    if (!std::getline(in, part, ','))
+      throw UsageError(name + " takes L,T,R,B");
+    value = ParseInt(part, name);
+  }
+  if (in.rdbuf()->in_avail() > 0)
+    throw UsageError(name + " takes L,T,R,B");
+  const Rect rect{values[0], values[1], values[2], values[3]};
+  if (rect.left > rect.right || rect.top > rect.bottom)
+    throw UsageError(name + " is empty: left must not exceed right, nor top bottom");
+  if (rect.left < 0 || rect.top < 0 || rect.right >= width || rect.bottom >= height)
+    throw UsageError(name + " lies outside the " + std::to_string(width) + " x " +
+                     std::to_string(height) + " picture");
+  return rect;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/card.h"
+#include "screen/geometry.h"
 
 // A bad command line: main prints the message on one line and exits with code 2.
 struct UsageError : std::runtime_error {
@@ -38,3 +39,7 @@ CCard ParseCard(const std::string& text);
 // Cards separated by spaces or commas; a card may not appear twice.
 CardList ParseCards(const std::vector<std::string>& words);
 CardList ParseCardList(const std::string& text);
+
+// The rectangle option `name` as L,T,R,B (inclusive), inside a picture of the given size; the
+// whole picture when the option is absent.
+Rect ParseRect(const LabArgs& args, const std::string& name, int width, int height);

@@ -1,5 +1,7 @@
 #include "tools/tavlo_lab/read_command.h"
 
+#include <algorithm>
+
 #include "engine/random_source.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
@@ -12,28 +14,54 @@ namespace {
 // A full scan of the window takes six calls; the seventh would start again.
 constexpr int kRegions = 6;
 
+RgbImage ReadScreenshot(const std::string& file) {
+  auto picture = ReadPngFile(file);
+  if (!picture)
+    throw UsageError("cannot read " + file + " as a PNG picture");
+  if (picture->width <= 450 || picture->height <= 400)
+    throw UsageError("a game window is larger than 450 x 400; " + file + " is " +
+                     std::to_string(picture->width) + " x " + std::to_string(picture->height));
+  return std::move(*picture);
+}
+
 }  // namespace
 
 std::string ReadCommand(const std::vector<std::string>& words) {
-  const LabArgs args(words, {}, {});
-  if (args.Positional().size() != 1)
-    throw UsageError("read takes one screenshot");
-  const auto picture = ReadPngFile(args.Positional()[0]);
-  if (!picture)
-    throw UsageError("cannot read " + args.Positional()[0] + " as a PNG picture");
-  if (picture->width <= 450 || picture->height <= 400)
-    throw UsageError("a game window is larger than 450 x 400; this picture is " +
-                     std::to_string(picture->width) + " x " + std::to_string(picture->height));
+  const LabArgs args(words, {}, {"--page"});
+  if (args.Positional().empty())
+    throw UsageError("read takes one or more screenshots");
+  std::vector<RgbImage> pictures;
+  for (const std::string& file : args.Positional()) {
+    pictures.push_back(ReadScreenshot(file));
+    if (pictures.back().width != pictures[0].width || pictures.back().height != pictures[0].height)
+      throw UsageError("the screenshots of one read have one size; " + file + " differs");
+  }
+  const int width = pictures[0].width, height = pictures[0].height;
+  ParseRect(args, "--page", width, height);  // refused before anything is read
 
-  // The screenshot becomes a browser window on a desktop of its own, and the program reads it
-  // as it reads the screen.
+  // The screenshots become a browser window on a desktop of their own, and the program reads
+  // them one after the other as it reads the screen. With --page the browser has its page area
+  // there, and the program can size it and find the site's pages by the house button on it.
   SimDesktopConfig config;
-  config.screens.primaryWidth = std::max(picture->width, 640);
-  config.screens.primaryHeight = std::max(picture->height, 480);
+  config.screens.primaryWidth = std::max(width, 640);
+  config.screens.primaryHeight = std::max(height, 480);
   SimDesktop desktop(config);
-  const WindowHandle window = desktop.CreateWindow(
-      {"Chrome_WidgetWin_1", "screenshot", {0, 0, picture->width, picture->height}});
-  desktop.SetPainter(window, [&](RgbImage& surface) { surface = *picture; });
+  const WindowHandle window =
+      desktop.CreateWindow({"Chrome_WidgetWin_1", "screenshot", {0, 0, width, height}});
+  if (args.Has("--page")) {
+    const Rect page = ParseRect(args, "--page", width, height);
+    desktop.CreateWindow({"Chrome_RenderWidgetHostHWND",
+                          "",
+                          {page.left, page.top, page.right + 1, page.bottom + 1},
+                          window});
+  }
+  std::size_t shown = 0;
+  desktop.SetPainter(window, [&](RgbImage& surface) {
+    const RgbImage& picture = pictures[shown];
+    for (int y = 0; y < std::min(surface.height, picture.height); ++y)
+      for (int x = 0; x < std::min(surface.width, picture.width); ++x)
+        surface.At(x, y) = picture.At(x, y);
+  });
   desktop.SetForegroundWindow(window);
 
   RandomSource random(FixedSeed(0));
@@ -43,16 +71,22 @@ std::string ReadCommand(const std::vector<std::string>& words) {
   SettingsValues settings;
   PlayFlags flags;
   GameScreen screen({desktop, random, capture, templates, memory, settings, flags});
-  for (int call = 1; call < kRegions && !screen.LocateGame(); ++call) {
+  std::string lines;
+  for (shown = 0; shown < pictures.size(); ++shown) {
+    for (int call = 1; call < kRegions && !screen.LocateGame(); ++call) {
+    }
+    const TableRecord record = screen.ReadTable();
+    lines.append(lines.empty() ? "" : "\n")
+        .append(JsonObject()
+                    .Field("located", screen.IsGameLocated())
+                    .Field("record", record)
+                    .Field("origin", screen.GetOrigin())
+                    .Field("kind", screen.Locator().OriginKind())
+                    .Field("hand", memory.myHand)
+                    .Field("upcard",
+                           memory.upcard.IsValid() ? CardText(memory.upcard) : std::string("--"))
+                    .Field("knockLimit", memory.knockLimit)
+                    .Text());
   }
-  const TableRecord record = screen.ReadTable();
-  return JsonObject()
-      .Field("located", screen.IsGameLocated())
-      .Field("record", record)
-      .Field("origin", screen.GetOrigin())
-      .Field("kind", screen.Locator().OriginKind())
-      .Field("hand", memory.myHand)
-      .Field("upcard", memory.upcard.IsValid() ? CardText(memory.upcard) : std::string("--"))
-      .Field("knockLimit", memory.knockLimit)
-      .Text();
+  return lines;
 }

@@ -3,5 +3,9 @@
 #include <string>
 #include <vector>
 
-// tavlo-lab read SCREENSHOT.png: the whole table read on one picture of the game window.
+// tavlo-lab read SCREENSHOT.png [MORE.png ...] [--page L,T,R,B]: the whole table read on
+// pictures of the game window, one after the other as the program would see them, a line of
+// JSON for each. --page says where the browser's page area lies on them; the site's own pages
+// are told by the house button on it. A dialog hides the house, so it is read after a picture
+// that shows it.
 std::string ReadCommand(const std::vector<std::string>& words);

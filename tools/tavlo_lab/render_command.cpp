@@ -200,14 +200,20 @@ std::string RenderCommand(const std::vector<std::string>& words) {
                    [&screen](const ScreenRenderer& r) { return screen == r.name; });
   if (renderer == Renderers().end())
     throw UsageError("--screen takes one of " + ScreenNames());
-  std::vector<std::string> valued = renderer->valued;
+  std::vector<std::string> flags = renderer->flags, valued = renderer->valued;
+  flags.push_back("--browser");
   valued.insert(valued.end(), {"--screen", "--out"});
-  const LabArgs args(words, renderer->flags, valued);
+  const LabArgs args(words, flags, valued);
   if (!args.Positional().empty())
     throw UsageError("render takes options only, not '" + args.Positional()[0] + "'");
   if (!args.Has("--out"))
     throw UsageError("render needs --out FILE.png");
-  const RenderedScreen rendered = renderer->render(args);
+  RenderedScreen rendered = renderer->render(args);
+  if (args.Flag("--browser")) {
+    rendered.page = InBrowserWindow(rendered.page);
+    rendered.origin = {rendered.origin.x + kBrowserPageOffset.x,
+                       rendered.origin.y + kBrowserPageOffset.y};
+  }
   if (!WritePngFile(args.Value("--out"), rendered.page))
     throw UsageError("cannot write " + args.Value("--out"));
   JsonObject json;

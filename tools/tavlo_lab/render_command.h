@@ -12,5 +12,6 @@
 // tavlo-lab render --screen invitation [--layout L] [--lit] --out FILE.png
 // tavlo-lab render --screen lobby [--layout L] [--style 0|1|2] [--left-third] --out FILE.png
 // tavlo-lab render --screen site [--dialog none|continue|continue-game|back-to-game] [--lit] ...
-// Prints the page's size, the origin the program reads it from and the origin's kind.
+// Every screen takes --browser: the page inside a browser window, as a screenshot shows it.
+// Prints the picture's size, the origin the program reads it from and the origin's kind.
 std::string RenderCommand(const std::vector<std::string>& words);

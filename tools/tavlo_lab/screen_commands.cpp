@@ -17,29 +17,6 @@ RgbImage LoadPicture(const std::string& path) {
   return *image;
 }
 
-// L,T,R,B, inclusive; the whole picture when absent.
-Rect ParseRect(const LabArgs& args, const RgbImage& image) {
-  if (!args.Has("--rect"))
-    return {0, 0, image.width - 1, image.height - 1};
-  std::istringstream in(args.Value("--rect"));
-  int values[4];
-  for (int& value : values) {
-    std::string part;
-    if (!std::getline(in, part, ','))
-      throw UsageError("--rect takes L,T,R,B");
-    value = ParseInt(part, "--rect");
-  }
-  if (in.rdbuf()->in_avail() > 0)
-    throw UsageError("--rect takes L,T,R,B");
-  const Rect rect{values[0], values[1], values[2], values[3]};
-  if (rect.left > rect.right || rect.top > rect.bottom)
-    throw UsageError("--rect is empty: left must not exceed right, nor top bottom");
-  if (rect.left < 0 || rect.top < 0 || rect.right >= image.width || rect.bottom >= image.height)
-    throw UsageError("--rect lies outside the " + std::to_string(image.width) + " x " +
-                     std::to_string(image.height) + " picture");
-  return rect;
-}
-
 Colour ParseColour(const std::string& text, const std::string& option) {
   if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
     throw UsageError(option + " takes a colour as RRGGBB, e.g. AA0F0F");
@@ -68,7 +45,7 @@ std::string GlyphsCommand(const std::vector<std::string>& words) {
   if (!args.Has("--text") || !args.Has("--background"))
     throw UsageError("glyphs needs --text RRGGBB and --background RRGGBB");
   const RgbImage image = LoadPicture(args.Positional()[0]);
-  const Rect rect = ParseRect(args, image);
+  const Rect rect = ParseRect(args, "--rect", image.width, image.height);
   std::string list;
   for (const GlyphImage& glyph : GlyphsInRect(
            image, rect, ParseColour(args.Value("--text"), "--text"),
@@ -83,7 +60,7 @@ std::string FindCommand(const std::vector<std::string>& words) {
     throw UsageError("find takes a picture and a template");
   const RgbImage image = LoadPicture(args.Positional()[0]);
   const RgbImage picture = LoadPicture(args.Positional()[1]);
-  const Rect rect = ParseRect(args, image);
+  const Rect rect = ParseRect(args, "--rect", image.width, image.height);
   const int allowance = args.Int("--allowance", 0);
   if (allowance < 0 || allowance > 100)
     throw UsageError("--allowance takes a percentage, 0 to 100");
