@@ -56,6 +56,23 @@ void DrawAnswerChip(RgbImage& image, const Rect& chip, Colour blue) {
             MakeColour(255, 255, 255));
 }
 
+void DrawGameTile(RgbImage& image, const Rect& tile, const std::string& name) {
+  DrawPanel(image, tile, MakeColour(58, 70, 86));
+  DrawLabel(image, tile.left + 14, tile.top + 14, name, MakeColour(214, 222, 232));
+}
+
+void DrawScores(RgbImage& image, Point topLeft, int userScore, int opponentScore, Colour ink) {
+  const struct {
+    const char* who;
+    int score;
+  } rows[] = {{"YOU", userScore}, {"OPPONENT", opponentScore}};
+  for (int k = 0; k < 2; ++k) {
+    const int top = topLeft.y + 30 * k;
+    DrawLabel(image, topLeft.x, top, rows[k].who, ink);
+    DrawDigits(image, topLeft.x + 120, top - 1, std::to_string(rows[k].score), ink);
+  }
+}
+
 void DrawTickPlaque(RgbImage& image, const Rect& plaque) {
   DrawPanel(image, plaque, kTanButton.face);
   const int height = plaque.bottom - plaque.top + 1;

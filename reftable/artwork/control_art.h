@@ -36,5 +36,12 @@ void DrawPanel(RgbImage& image, const Rect& panel, Colour fill);
 // questions end in.
 void DrawAnswerChip(RgbImage& image, const Rect& chip, Colour blue);
 
+// A game's tile in the site's lists: a slate panel with the game's name.
+void DrawGameTile(RgbImage& image, const Rect& tile, const std::string& name);
+
+// The two scores, the user's above the opponent's, each a caption with its number 120 pixels
+// to the right; the rows are 30 pixels apart.
+void DrawScores(RgbImage& image, Point topLeft, int userScore, int opponentScore, Colour ink);
+
 // The play-again plaque: a tan strip with two dark ticks.
 void DrawTickPlaque(RgbImage& image, const Rect& plaque);

@@ -382,30 +382,25 @@ void TableHost::ReturnToGame() {
   GameChanged();
 }
 
-bool TableHost::OpponentLeaves() {
+bool TableHost::Ask(bool TableQuestions::*question) {
   if (options_.layout != PageLayout::kTall)
     return false;
-  questions_.missingPlayer = true;
+  questions_.*question = true;
   return true;
+}
+
+bool TableHost::OpponentLeaves() {
+  return Ask(&TableQuestions::missingPlayer);
 }
 
 bool TableHost::PlayerAsksToJoin() {
-  if (options_.layout != PageLayout::kTall)
-    return false;
-  questions_.joiningPlayer = true;
-  return true;
+  return Ask(&TableQuestions::joiningPlayer);
 }
 
 bool TableHost::AskForMoreTime() {
-  if (options_.layout != PageLayout::kTall)
-    return false;
-  questions_.moreTime = true;
-  return true;
+  return Ask(&TableQuestions::moreTime);
 }
 
 bool TableHost::OfferPlayAgainTicks() {
-  if (options_.layout != PageLayout::kTall || playAgainBooked_)
-    return false;
-  questions_.playAgainTicks = true;
-  return true;
+  return !playAgainBooked_ && Ask(&TableQuestions::playAgainTicks);
 }

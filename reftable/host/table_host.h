@@ -83,6 +83,7 @@ class TableHost {
   bool Apply(const Action& action);
   void OpponentMoves();
   void WatchTheClock();
+  bool Ask(bool TableQuestions::*question);
   void FollowWindowSize();
 
   SimDesktop& desktop_;

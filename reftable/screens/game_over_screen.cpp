@@ -30,10 +30,7 @@ RgbImage RenderGameOver(const GameOverView& view) {
 
   DrawLabel(page, origin.x + 30, origin.y - 270, "GAME OVER", MakeColour(222, 186, 96));
   DrawLabel(page, origin.x + 30, origin.y - 230, view.userWon ? "YOU WON" : "YOU LOST", kChalk);
-  DrawLabel(page, origin.x + 30, origin.y - 180, "YOU", kChalk);
-  DrawDigits(page, origin.x + 150, origin.y - 181, std::to_string(view.userScore), kChalk);
-  DrawLabel(page, origin.x + 30, origin.y - 150, "OPPONENT", kChalk);
-  DrawDigits(page, origin.x + 150, origin.y - 151, std::to_string(view.opponentScore), kChalk);
+  DrawScores(page, {origin.x + 30, origin.y - 180}, view.userScore, view.opponentScore, kChalk);
   if (view.userWon)
     DrawMedal(page, {origin.x + 361, origin.y - 106}, 12, kWonMedal);
   else

@@ -15,11 +15,6 @@ void Line(RgbImage& page, Point origin, int x, int y, const std::string& text, C
   DrawLabel(page, origin.x + x, origin.y + y, text, c);
 }
 
-void Score(RgbImage& page, Point origin, int x, int y, const std::string& who, int score) {
-  Line(page, origin, x, y, who, kChalk);
-  DrawDigits(page, origin.x + x + 120, origin.y + y - 1, std::to_string(score), kChalk);
-}
-
 }  // namespace
 
 Point HandResultOrigin(PageLayout layout) {
@@ -42,8 +37,7 @@ RgbImage RenderHandResult(const HandResultView& view) {
     DrawDigits(page, origin.x + 180, origin.y + headlineTop + 69, std::to_string(view.points),
                kChalk);
   }
-  Score(page, origin, 60, 220, "YOU", view.userScore);
-  Score(page, origin, 60, 250, "OPPONENT", view.opponentScore);
+  DrawScores(page, {origin.x + 60, origin.y + 220}, view.userScore, view.opponentScore, kChalk);
   DrawFlatButton(page, Offset(kHandResultOk, origin), "OK",
                  view.buttonLit ? kPeachButtonLit : kPeachButton);
   return page;

@@ -10,12 +10,6 @@ namespace {
 constexpr Colour kBar = MakeColour(33, 33, 33);
 constexpr Colour kOrange = MakeColour(255, 150, 0);
 
-// A game's tile in the lobby's list.
-void DrawTile(RgbImage& page, const Rect& tile, const std::string& name) {
-  DrawPanel(page, tile, MakeColour(58, 70, 86));
-  DrawLabel(page, tile.left + 14, tile.top + 14, name, MakeColour(214, 222, 232));
-}
-
 }  // namespace
 
 Point LobbyOrigin(const LobbyView& view) {
@@ -26,8 +20,8 @@ Point LobbyOrigin(const LobbyView& view) {
 RgbImage RenderLobby(const LobbyView& view) {
   RgbImage page = BlankPage(view.layout);
   const Point origin = LobbyOrigin(view);
-  DrawTile(page, {40, origin.y + 80, 250, origin.y + 150}, "HEARTS");
-  DrawTile(page, {280, origin.y + 80, 490, origin.y + 150}, "SPADES");
+  DrawGameTile(page, {40, origin.y + 80, 250, origin.y + 150}, "HEARTS");
+  DrawGameTile(page, {280, origin.y + 80, 490, origin.y + 150}, "SPADES");
   // The third style has its tab above the bar, the others below it.
   const bool tabAbove = view.logoStyle == 2;
   FillRect(page, Offset(tabAbove ? Rect{-14, -6, 300, 20} : Rect{-14, -14, 300, 14}, origin), kBar);

@@ -8,11 +8,6 @@ namespace {
 constexpr Colour kDialog = MakeColour(244, 246, 250);
 constexpr Colour kInk = MakeColour(36, 44, 56);
 
-void DrawTile(RgbImage& page, const Rect& tile, const std::string& name) {
-  DrawPanel(page, tile, MakeColour(58, 70, 86));
-  DrawLabel(page, tile.left + 14, tile.top + 14, name, MakeColour(214, 222, 232));
-}
-
 const char* ButtonLabel(SiteDialog dialog) {
   switch (dialog) {
     case SiteDialog::kContinue:
@@ -33,7 +28,7 @@ RgbImage RenderSiteHome(PageLayout layout) {
   const char* games[] = {"GIN RUMMY", "HEARTS", "SPADES", "BACKGAMMON"};
   for (int k = 0; k < 4; ++k) {
     const int left = 40 + (k % 2) * 360, top = 110 + (k / 2) * 110;
-    DrawTile(page, {left, top, left + 330, top + 90}, games[k]);
+    DrawGameTile(page, {left, top, left + 330, top + 90}, games[k]);
   }
   return page;
 }
