@@ -1,0 +1,59 @@
+// Speed of one table read on each screen of the reference table, read with the program's own
+// captured pictures and glyph table, once the screen's origin is known.
+#include <benchmark/benchmark.h>
+
+#include "reftable/screens/card_table_screen.h"
+#include "reftable/screens/game_over_screen.h"
+#include "reftable/screens/hand_result_screen.h"
+#include "reftable/screens/invitation_screen.h"
+#include "reftable/screens/lobby_screen.h"
+#include "reftable/screens/site_dialog_screen.h"
+#include "tests/screens/table_world.h"
+
+namespace {
+
+RgbImage CardTable() {
+  CardTableView view;
+  view.layout = PageLayout::kTall;
+  for (const char* card : {"AH", "2H", "3H", "5S", "6S", "7S", "9D", "9C", "9H", "9S", "7C"})
+    view.hand.push_back({card[0], card[1]});
+  view.pileTop = CardFace{'K', 'S'};
+  view.knockButton = view.turnStrip = true;
+  view.questions.moreTime = view.questions.playAgainTicks = true;
+  return RenderCardTable(view);
+}
+
+RgbImage DialogPage(SiteDialog dialog) {
+  RgbImage page = RenderSiteHome(PageLayout::kSite);
+  DrawSiteDialog(page, dialog, false);
+  return page;
+}
+
+// The screen's read, timed after the reads that found its origin (or, for a dialog, after the
+// home page that showed the house).
+void ReadScreen(benchmark::State& state, std::vector<RgbImage> pages) {
+  TableWorld world(pages.front());
+  for (const RgbImage& page : pages) {
+    world.browser.Show(page);
+    for (int read = 0; read < 8; ++read)
+      world.screen.ReadTable();
+  }
+  if (!world.screen.IsGameLocated())
+    state.SkipWithError("screen not located");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.screen.ReadTable());
+}
+
+BENCHMARK_CAPTURE(ReadScreen, card_table_with_questions, {CardTable()})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScreen, hand_result, {RenderHandResult({})})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScreen, game_over, {RenderGameOver({})})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScreen, invitation, {RenderInvitation({})})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScreen, lobby, {RenderLobby({})})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScreen, site_dialog,
+                  {RenderSiteHome(PageLayout::kSite), DialogPage(SiteDialog::kContinueGame)})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
