@@ -37,7 +37,7 @@ const char kUsage[] =
     "  render --screen invitation [--layout L] [--lit] --out FILE.png\n"
     "  render --screen lobby [--layout L] [--style 0|1|2] [--left-third] --out FILE.png\n"
     "  render --screen site [--dialog none|continue|continue-game|back-to-game] [--lit] ...\n"
-    "         Every screen takes --browser: the page inside a browser window.\n"
+    "         Every screen takes --seed N and --browser (the page inside a browser window).\n"
     "  capture [--out DIR]\n"
     "  capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]\n"
     "          [--hand \"CARDS\"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]\n"

@@ -166,14 +166,13 @@ const std::vector<ScreenRenderer>& Renderers() {
   static const std::vector<ScreenRenderer> renderers = {
       {"table",
        {"--pass", "--knock", "--strip", "--new-deal", "--dark-red", "--no-stock"},
-       {"--layout", "--seed", "--hand", "--pile", "--knock-limit", "--opponent-cards",
-        "--questions"},
+       {"--layout", "--hand", "--pile", "--knock-limit", "--opponent-cards", "--questions"},
        Table},
       {"result",
        {"--gin", "--lit"},
-       {"--layout", "--seed", "--headline", "--verdict", "--points", "--scores"},
+       {"--layout", "--headline", "--verdict", "--points", "--scores"},
        Result},
-      {"game-over", {"--lost", "--lit"}, {"--layout", "--seed", "--scores"}, GameOver},
+      {"game-over", {"--lost", "--lit"}, {"--layout", "--scores"}, GameOver},
       {"invitation", {"--lit"}, {"--layout"}, Invitation},
       {"lobby", {"--left-third"}, {"--layout", "--style"}, Lobby},
       {"site", {"--lit"}, {"--dialog"}, Site},
@@ -202,7 +201,8 @@ std::string RenderCommand(const std::vector<std::string>& words) {
     throw UsageError("--screen takes one of " + ScreenNames());
   std::vector<std::string> flags = renderer->flags, valued = renderer->valued;
   flags.push_back("--browser");
-  valued.insert(valued.end(), {"--screen", "--out"});
+  // Every screen takes a seed; the ones without cloth look the same whatever it is.
+  valued.insert(valued.end(), {"--screen", "--seed", "--out"});
   const LabArgs args(words, flags, valued);
   if (!args.Positional().empty())
     throw UsageError("render takes options only, not '" + args.Positional()[0] + "'");
@@ -221,8 +221,6 @@ std::string RenderCommand(const std::vector<std::string>& words) {
       .Field("height", rendered.page.height)
       .Field("origin", rendered.origin)
       .Field("kind", rendered.kind);
-  // The screens with cloth on them are drawn from a seed.
-  if (std::count(valued.begin(), valued.end(), "--seed"))
-    json.Field("seed", static_cast<int>(args.Seed()));
+  json.Field("seed", static_cast<int>(args.Seed()));
   return json.Text();
 }

@@ -9,9 +9,9 @@
 // tavlo-lab render --screen result [--layout L] [--seed N] [--headline TEXT] [--verdict TEXT]
 //     [--points N] [--scores YOURS,THEIRS] [--gin] [--lit] --out FILE.png
 // tavlo-lab render --screen game-over [--layout L] [--seed N] [--lost] [--scores Y,T] [--lit] ...
-// tavlo-lab render --screen invitation [--layout L] [--lit] --out FILE.png
-// tavlo-lab render --screen lobby [--layout L] [--style 0|1|2] [--left-third] --out FILE.png
-// tavlo-lab render --screen site [--dialog none|continue|continue-game|back-to-game] [--lit] ...
-// Every screen takes --browser: the page inside a browser window, as a screenshot shows it.
-// Prints the picture's size, the origin the program reads it from and the origin's kind.
+// tavlo-lab render --screen invitation [--layout L] [--seed N] [--lit] --out FILE.png
+// tavlo-lab render --screen lobby [--layout L] [--seed N] [--style 0|1|2] [--left-third] ...
+// tavlo-lab render --screen site [--seed N] [--dialog none|continue|continue-game|back-to-game]
+// [--lit] ... Every screen takes --browser: the page inside a browser window, as a screenshot shows
+// it. Prints the picture's size, the origin the program reads it from and the origin's kind.
 std::string RenderCommand(const std::vector<std::string>& words);
