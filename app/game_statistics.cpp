@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/game_screen.h"
+#include "desktop/game_screen.h"
 
 void GameStatistics::UpdateStatistics(const TableRecord& record, const GameScreen& screen) {
   if (!IsSet(record, kPlayAgainButton)) {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
+#include "base/geometry.h"
+#include "base/rgb_image.h"
 
 // The five short texts painted on the main window: the status line, the AutoPlay time, the
 // games, the bug-report field and the games won. Their places follow the client area's size.

@@ -7,8 +7,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
-#include "input/symbol_reader.h"
-#include "screen/pixel_probes.h"
+#include "vision/pixel_probes.h"
+#include "vision/symbol_reader.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ endif()
 
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${PICTURES_DIR}; do not edit.\n"
-"#include \"screen/template_store.h\"\n\n"
+"#include \"vision/template_store.h\"\n\n"
 "namespace {\n${arrays}}  // namespace\n\n"
 "std::span<const EmbeddedPicture> ${FUNCTION}() {\n${body}}\n")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

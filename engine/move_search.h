@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/geometry.h"
 #include "engine/card.h"
 #include "engine/random_source.h"
 #include "engine/table_memory.h"
 #include "engine/table_record.h"
-#include "screen/geometry.h"
 #include "settings/settings_values.h"
 
 inline constexpr Point kNoMove{-1, -1};

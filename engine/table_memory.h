@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/rgb_image.h"
 #include "engine/card.h"
 #include "engine/table_record.h"
-#include "screen/rgb_image.h"
 
 using DeckKnowledgeTable = std::array<CCard, kDeckSize>;
 

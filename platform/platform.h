@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_handle.h"
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
+#include "base/geometry.h"
+#include "base/rgb_image.h"
+#include "base/window_handle.h"
 
 // Flags of one synthesised mouse event; the values are the ones the Windows input API uses.
 enum MouseEventFlag : unsigned {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/profile_file.h"
+#include "platform/profile_file.h"
 
 // The settings file away from Windows: our own reader and writer with the platform's rules
 // (see IniDocument). A write changes only the line concerned and replaces the file in one step,

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/window_handle.h"
-#include "screen/geometry.h"
+#include "base/geometry.h"
+#include "base/window_handle.h"
 
 // A mouse button as a window sees it: the primary one is the one the user treats as primary,
 // whichever physical button that is.

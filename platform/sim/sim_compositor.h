@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/geometry.h"
+#include "base/rgb_image.h"
 #include "platform/sim/sim_screen_layout.h"
 #include "platform/sim/sim_window_tree.h"
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
 
 // Paints the inclusive screen rectangle `area` into `image` as the user sees it: the desktop
 // colour on the monitors, black off them, then every top-level window on screen from back to

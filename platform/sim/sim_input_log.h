@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "base/geometry.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_click.h"
-#include "screen/geometry.h"
 
 // One synthesised input event as the program sent it.
 struct SimInputEvent {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screen/geometry.h"
+#include "base/geometry.h"
 
 // The monitors of the simulated desktop: the primary one at the screen origin and optionally a
 // second one to its right, tops aligned. Rectangles are half-open, as the platform reports them.

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
+#include "base/rgb_image.h"
+#include "base/window_handle.h"
 #include "platform/sim/sim_click.h"
-#include "platform/window_handle.h"
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
 
 // What a new window looks like. The rectangle is in screen pixels for child windows too.
 struct SimWindowParams {

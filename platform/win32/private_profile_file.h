@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/profile_file.h"
+#include "platform/profile_file.h"
 
 // The settings file through the Windows private-profile functions themselves.
 class PrivateProfileFile : public ProfileFile {

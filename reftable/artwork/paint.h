@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
+#include "base/geometry.h"
+#include "base/rgb_image.h"
 
 // Drawing on the reference table's frames. Everything is integer arithmetic so that a frame is
 // the same bytes on every platform and compiler: the program's pictures are captured from

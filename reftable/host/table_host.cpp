@@ -1,6 +1,6 @@
 #include "reftable/host/table_host.h"
 
-#include "input/click_targets.h"
+#include "desktop/click_targets.h"
 #include "reftable/artwork/card_art.h"
 #include "reftable/screens/card_table_layout.h"
 #include "reftable/screens/invitation_screen.h"

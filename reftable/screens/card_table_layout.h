@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/geometry.h"
+#include "base/geometry.h"
 
 // Where the card table draws its things, relative to the game origin (the rosette's centre).
 // The program reads them at fixed offsets from the origin, so these follow its geometry: the

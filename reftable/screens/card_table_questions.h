@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
+#include "base/geometry.h"
+#include "base/rgb_image.h"
 
 // The questions the game asks over the card table, above its cloth. Rectangles are relative to
 // the card table's game origin and inclusive.

@@ -6,7 +6,7 @@
 #include "reftable/artwork/pixel_font.h"
 #include "reftable/artwork/table_art.h"
 #include "reftable/screens/card_table_layout.h"
-#include "screen/card_geometry.h"
+#include "vision/card_geometry.h"
 
 namespace {
 

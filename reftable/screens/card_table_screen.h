@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "base/geometry.h"
+#include "base/rgb_image.h"
 #include "reftable/artwork/card_art.h"
 #include "reftable/screens/card_table_questions.h"
 #include "reftable/screens/page_frame.h"
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
 
 struct PageGeometry {
   int width = 0;

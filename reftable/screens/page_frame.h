@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
+#include "base/geometry.h"
+#include "base/rgb_image.h"
 
 // The site's page as the browser shows it: the 848 × 600 page of the game site, whose frame
 // carries the house button at its right edge; or a taller 848 × 900 page without that frame,

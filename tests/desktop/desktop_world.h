@@ -1,10 +1,10 @@
 #pragma once
 
+#include "desktop/game_screen.h"
 #include "engine/random_source.h"
 #include "platform/sim/sim_desktop.h"
-#include "screen/game_screen.h"
 #include "tests/desktop/synthetic_game.h"
-#include "tests/input/glyph_fixtures.h"
+#include "tests/vision/glyph_fixtures.h"
 
 // Everything a GameScreen works with, on a simulated desktop, with the synthetic artwork and
 // the test font.

@@ -1,4 +1,4 @@
-#include "input/game_locator.h"
+#include "desktop/game_locator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "screen/game_screen.h"
+#include "desktop/game_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/desktop/desktop_world.h"
 #include "tests/engine/test_cards.h"
-#include "tests/screen/card_table_fixture.h"
+#include "tests/vision/card_table_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "input/hint_executor.h"
+#include "desktop/hint_executor.h"
 
 #include <gtest/gtest.h>
 

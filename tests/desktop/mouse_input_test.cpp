@@ -1,4 +1,4 @@
-#include "input/mouse_input.h"
+#include "desktop/mouse_input.h"
 
 #include <cstdlib>
 #include <set>

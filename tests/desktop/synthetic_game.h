@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
-#include "screen/card_geometry.h"
-#include "screen/template_store.h"
-#include "tests/input/glyph_fixtures.h"
-#include "tests/screen/picture_fixtures.h"
+#include "tests/vision/glyph_fixtures.h"
+#include "tests/vision/picture_fixtures.h"
+#include "vision/card_geometry.h"
+#include "vision/template_store.h"
 
 // Stand-ins for the game's artwork: a noise picture of each template's size, different for
 // every number, so that no picture is mistaken for another.

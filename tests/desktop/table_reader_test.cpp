@@ -1,10 +1,10 @@
-#include "screen/table_reader.h"
+#include "desktop/table_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "screen/card_geometry.h"
 #include "tests/desktop/desktop_world.h"
 #include "tests/engine/test_cards.h"
+#include "vision/card_geometry.h"
 
 namespace {
 

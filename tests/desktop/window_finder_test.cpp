@@ -1,4 +1,4 @@
-#include "screen/window_finder.h"
+#include "desktop/window_finder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "reftable/screens/card_table_screen.h"
-#include "screen/card_geometry.h"
 #include "tests/engine/test_cards.h"
 #include "tests/screens/table_world.h"
+#include "vision/card_geometry.h"
 
 namespace {
 

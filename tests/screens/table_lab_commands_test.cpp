@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "input/glyph_table.h"
-#include "screen/png_codec.h"
-#include "screen/template_store.h"
 #include "tests/settings/temp_folder.h"
 #include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/render_command.h"
+#include "vision/glyph_table.h"
+#include "vision/png_codec.h"
+#include "vision/template_store.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST(Capture, RepeatsTheCommittedPicturesAndGlyphTable) {
     EXPECT_EQ(written, EmbeddedBytes(picture.number));
   }
   EXPECT_EQ(ProgramPictures().size(), 35u);
-  EXPECT_EQ(ReadBytes(out + "/input/program_glyph_table.cpp"),
-            ReadBytes(TAVLO_SOURCE_DIR "/input/program_glyph_table.cpp"));
+  EXPECT_EQ(ReadBytes(out + "/vision/program_glyph_table.cpp"),
+            ReadBytes(TAVLO_SOURCE_DIR "/vision/program_glyph_table.cpp"));
   EXPECT_EQ(GlyphTableArray(CaptureReferenceTable().sets),
             std::vector<int>(ProgramGlyphTable().begin(), ProgramGlyphTable().end()));
 }

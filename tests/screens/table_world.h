@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/game_screen.h"
 #include "engine/random_source.h"
-#include "screen/game_screen.h"
 #include "tests/screens/page_browser.h"
 
 // Everything a GameScreen works with, with the program's own pictures and glyph table, and a

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "screen/png_codec.h"
-#include "tests/input/glyph_fixtures.h"
 #include "tests/tools/lab_words.h"
+#include "tests/vision/glyph_fixtures.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/screen_commands.h"
+#include "vision/png_codec.h"
 
 #include <filesystem>
 

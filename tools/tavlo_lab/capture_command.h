@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/rgb_image.h"
+#include "base/rgb_image.h"
 
 // The program's pictures and glyph table, captured from the game's screen as the readers see
 // it: pictures cut at fixed places around the game origin, glyphs split out of card corners and
@@ -36,5 +36,5 @@ std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);
 // tavlo-lab capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]
 //     [--hand "CARDS"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]
 // NAME is table (the default), questions, result, game-over, invitation, lobby or site.
-// Writes DIR/resources/pictures/NNN.png and DIR/input/program_glyph_table.cpp.
+// Writes DIR/resources/pictures/NNN.png and DIR/vision/program_glyph_table.cpp.
 std::string CaptureCommand(const std::vector<std::string>& words);

@@ -6,13 +6,13 @@
 #include <iostream>
 #include <memory>
 
+#include "desktop/click_targets.h"
+#include "desktop/deck_knowledge.h"
 #include "engine/engine.h"
-#include "input/click_targets.h"
 #include "reftable/baseline_opponent.h"
 #include "reftable/duel.h"
-#include "screen/card_geometry.h"
-#include "screen/deck_knowledge.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "vision/card_geometry.h"
 
 namespace {
 

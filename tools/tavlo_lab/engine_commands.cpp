@@ -3,13 +3,13 @@
 #include <numeric>
 #include <sstream>
 
+#include "desktop/click_targets.h"
 #include "engine/engine.h"
 #include "engine/hand_evaluator.h"
 #include "engine/meld_scan.h"
-#include "input/click_targets.h"
-#include "screen/card_geometry.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "vision/card_geometry.h"
 
 namespace {
 

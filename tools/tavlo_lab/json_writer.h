@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/geometry.h"
 #include "engine/card.h"
-#include "screen/geometry.h"
 
 // Builds one JSON object, field by field, in the order written.
 class JsonObject {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "engine/card.h"
-#include "screen/geometry.h"
 
 // A bad command line: main prints the message on one line and exits with code 2.
 struct UsageError : std::runtime_error {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/geometry.h"
-#include "screen/rgb_image.h"
+#include "base/geometry.h"
+#include "base/rgb_image.h"
 
 // Where each of the program's pictures is cut from the game's screens: a screen by name, and a
 // rectangle (inclusive) relative to that screen's origin, the point the program reads it from.

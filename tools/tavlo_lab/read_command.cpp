@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "desktop/game_screen.h"
 #include "engine/random_source.h"
 #include "platform/sim/sim_desktop.h"
-#include "screen/game_screen.h"
-#include "screen/png_codec.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "vision/png_codec.h"
 
 namespace {
 

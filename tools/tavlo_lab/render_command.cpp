@@ -11,9 +11,9 @@
 #include "reftable/screens/invitation_screen.h"
 #include "reftable/screens/lobby_screen.h"
 #include "reftable/screens/site_dialog_screen.h"
-#include "screen/png_codec.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "vision/png_codec.h"
 
 namespace {
 

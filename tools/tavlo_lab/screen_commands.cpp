@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "input/glyph_splitter.h"
-#include "screen/pixel_probes.h"
-#include "screen/png_codec.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "vision/glyph_splitter.h"
+#include "vision/pixel_probes.h"
+#include "vision/png_codec.h"
 
 namespace {
 

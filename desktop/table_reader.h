@@ -1,0 +1,51 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "base/geometry.h"
+#include "desktop/deck_knowledge.h"
+#include "desktop/game_place.h"
+#include "desktop/play_flags.h"
+#include "engine/table_memory.h"
+#include "engine/table_record.h"
+#include "settings/settings_values.h"
+#include "vision/capture_probes.h"
+#include "vision/card_source.h"
+#include "vision/symbol_reader.h"
+
+// What a read of the table works with: the capture the locator took, the place with its
+// targets (which some tests narrow), the text and the cards on the table, and what the deal
+// has shown so far.
+struct ReaderParts {
+  CaptureProbes& probes;
+  GamePlace& place;
+  SymbolReader& symbols;
+  CardSource& cards;
+  DeckKnowledge& knowledge;
+  TableMemory& memory;
+  const SettingsValues& settings;
+  const PlayFlags& flags;
+};
+
+// Tests the located game's capture for everything the record can report in a fixed order, by
+// the origin's kind, and keeps the table memory up to date.
+class TableReader {
+ public:
+  explicit TableReader(const ReaderParts& parts) : parts_(parts) {}
+  virtual ~TableReader() = default;
+
+  TableRecord Read(int originKind);
+
+ private:
+  void ReadCardTable(TableRecord& record);
+  // One search test: the first of the pictures found within the position's target gives 'X'.
+  bool Search(TableRecord& record, int position, int tolerance, std::initializer_list<int> pictures,
+              int allowance = -1);
+  // A search test that narrows the position's target around what it found.
+  void SearchAndNarrow(TableRecord& record, int position, int picture, Rect around);
+  void CountTest(TableRecord& record, int position, bool holds);
+
+  ReaderParts parts_;
+  Point found_;
+  int foundPicture_ = 0;
+};

@@ -1,0 +1,187 @@
+#include "vision/text_recog.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+
+#include "tests/vision/glyph_fixtures.h"
+#include "vision/glyph_splitter.h"
+#include "vision/symbol_reader.h"
+
+namespace {
+
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+constexpr Colour kRed = MakeColour(170, 15, 15);
+
+class TextRecogTest : public ::testing::Test {
+ protected:
+  TextRecogTest() { capture.image = RgbImage(60, 30, kWhite); }
+
+  std::string Read(const Rect& rect, int setId = kRankSet) {
+    recog.SetContext(kNoWindow, 0, 0, setId);
+    return recog.ReadText(rect, kBlack, kWhite, 75);
+  }
+
+  ScreenCapture capture;
+  std::vector<int> table = TestGlyphTable();
+  TextRecog recog{capture, table};
+};
+
+}  // namespace
+
+TEST(GlyphTable, RunsEncodeTheTableFormat) {
+  // The digit 1 of the knock-limit set: a bar on top and a stem, five columns by eight rows.
+  const GlyphImage one = Art({"###", "..#", "..#", "..#", "..#", "..#", "..#", "..#"});
+  std::vector<int> expected = {1, 3, 1, 0};
+  for (int row = 0; row < 7; ++row)
+    expected.insert(expected.end(), {3, 1, 1, 0});
+  EXPECT_EQ(EncodeRuns(one), expected);
+
+  std::vector<int> table;
+  AppendSection(table, 7, 80, {{one, '1'}, {Two(), 'Z'}});
+  AppendSection(table, 9, 60, {});
+  const auto set = FindGlyphSet(table, 7);
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->threshold, 80);
+  ASSERT_EQ(set->templates.size(), 2u);
+  EXPECT_EQ(set->templates[0].image.rows, one.rows);
+  EXPECT_EQ(set->templates[0].character, '1');
+  EXPECT_EQ(set->templates[1].character, 'Z');
+  EXPECT_TRUE(FindGlyphSet(table, 9)->templates.empty());
+  EXPECT_FALSE(FindGlyphSet(table, 8));
+  EXPECT_EQ(GlyphCharacter(-9999), '0');
+  EXPECT_EQ(GlyphCharacter(-9), '9');
+  EXPECT_EQ(GlyphCharacter(-65), 'A');
+}
+
+TEST(GlyphMatching, ScoresAndThreshold) {
+  const GlyphImage block =
+      Art({"##########", "##########", "##########", "##########", "##########", "##########",
+           "##########", "##########", "##########", "##########"});
+  EXPECT_EQ(MatchScore(block, block), 100);
+  // Glyph lacking 25 of the template's 100 ink pixels scores 75; lacking 26, 74.
+  GlyphImage missing25 = block;
+  for (int i = 0; i < 25; ++i)
+    missing25.rows[1 + i / 5][1 + i % 5] = 0;
+  EXPECT_EQ(MatchScore(missing25, block), 75);
+  GlyphImage missing26 = missing25;
+  missing26.rows[6][1] = 0;
+  EXPECT_EQ(MatchScore(missing26, block), 74);
+  // One row taller than the template: the extra row's ink only counts for the glyph.
+  GlyphImage taller = Seven();
+  taller.rows.push_back(taller.rows.back());
+  EXPECT_EQ(MatchScore(taller, Seven()), 7 * 100 / 8);
+  EXPECT_EQ(MatchScore(GlyphImage{}, GlyphImage{}), 0);
+}
+
+TEST_F(TextRecogTest, ReadsGlyphsLeftToRightAndNamesThem) {
+  PaintGlyph(capture.image, Seven(), 10, 5, kBlack);
+  PaintGlyph(capture.image, Ace(), 15, 5, kBlack);
+  EXPECT_EQ(Read({5, 0, 30, 20}), "7A");
+  // A glyph touching the left edge of the rectangle is passed over, and so is one touching the
+  // right edge.
+  EXPECT_EQ(Read({12, 0, 30, 20}), "A");
+  EXPECT_EQ(Read({5, 0, 18, 20}), "7");
+  // Ink that no template matches well enough.
+  PaintGlyph(capture.image, Art({"#####", "#...#", "#...#"}), 30, 5, kBlack);
+  EXPECT_EQ(Read({5, 0, 45, 20}), "7A.");
+  // The suit set knows no sevens.
+  EXPECT_EQ(Read({5, 0, 14, 20}, kSuitSet), ".");
+  EXPECT_EQ(Read({5, 0, 14, 20}, 4242), ".");
+}
+
+TEST_F(TextRecogTest, TheEarlierOfTwoEqualTemplatesWins) {
+  std::vector<int> twins;
+  AppendSection(twins, kRankSet, 75, {{Seven(), 'X'}, {Seven(), 'Y'}});
+  TextRecog recogTwins(capture, twins);
+  PaintGlyph(capture.image, Seven(), 10, 5, kBlack);
+  recogTwins.SetContext(kNoWindow, 0, 0, kRankSet);
+  EXPECT_EQ(recogTwins.ReadText({5, 0, 20, 20}, kBlack, kWhite, 0), "X");
+}
+
+TEST_F(TextRecogTest, ADigitStartingAtTheFirstColumnIsSkipped) {
+  PaintGlyph(capture.image, One(), 9, 5, kBlack);  // its ink starts at column 10
+  PaintGlyph(capture.image, Two(), 13, 5, kBlack);
+  EXPECT_EQ(Read({10, 0, 25, 20}, kDigitSet), "2");
+  EXPECT_EQ(Read({9, 0, 25, 20}, kDigitSet), "12");
+}
+
+TEST(TextRecog, ParseNumber) {
+  const std::pair<const char*, int> cases[] = {
+      {"-15", -15},
+      {"1.5", 15},
+      {"7-", 7},
+      {"", 0},
+      {"..", 0},
+      {"10", 10},
+      {"99999999999", INT_MAX},
+      {"-99999999999", -INT_MAX},
+  };
+  for (auto [text, value] : cases)
+    EXPECT_EQ(TextRecog::ParseNumber(text), value) << text;
+}
+
+TEST(SymbolReader, RedThenDarkRedThenBlack) {
+  ScreenCapture capture;
+  capture.image = RgbImage(60, 30, kWhite);
+  const std::vector<int> table = TestGlyphTable();
+  TextRecog recog(capture, table);
+  SymbolReader symbols(recog);
+  const Rect corner{0, 0, 40, 20};
+
+  PaintGlyph(capture.image, Seven(), 20, 5, kBlack);
+  PaintGlyph(capture.image, Ace(), 5, 5, MakeColour(190, 40, 30));  // red within 75
+  EXPECT_EQ(symbols.ReadRankText(corner), "A7");                    // red first, black after it
+
+  PaintGlyph(capture.image, Ace(), 5, 5, MakeColour(97, 9, 9));  // only the darker red
+  PaintGlyph(capture.image, Ten(), 10, 5, MakeColour(110, 20, 20));
+  EXPECT_EQ(symbols.ReadRankText(corner), "AT7");
+
+  PaintGlyph(capture.image, Heart(), 30, 12, kRed);
+  EXPECT_EQ(symbols.ReadSuitText({25, 10, 40, 20}), "H");
+}
+
+TEST(SymbolReader, KnockLimitBox) {
+  ScreenCapture capture;
+  capture.image = RgbImage(800, 700, kWhite);
+  const int x = 20, y = 30;
+  for (int py = y + 534; py <= y + 549; ++py)
+    for (int px = x + 665; px <= x + 682; ++px)
+      capture.image.At(px, py) = kBlack;
+  const std::vector<int> table = TestGlyphTable();
+  TextRecog recog(capture, table);
+  SymbolReader symbols(recog);
+  symbols.SetPlace(kNoWindow, x, y);
+  EXPECT_EQ(symbols.ReadKnockLimit(), 0);  // an empty box reads 0
+  PaintGlyph(capture.image, One(), x + 667, y + 538, kWhite);
+  PaintGlyph(capture.image, Ten(), x + 670, y + 538, kWhite);
+  EXPECT_EQ(symbols.ReadKnockLimit(), 10);
+}
+
+TEST(TextRecog, RandomPicturesAndRectanglesAreReadSafely) {
+  std::mt19937 generator(3);
+  std::uniform_int_distribution<int> coordinate(-40, 80);
+  const std::vector<int> table = TestGlyphTable();
+  for (int round = 0; round < 300; ++round) {
+    ScreenCapture capture;
+    capture.image = RgbImage(1 + round % 50, 1 + round % 30);
+    for (Colour& pixel : capture.image.pixels)
+      pixel = generator() % 2 ? kBlack : kWhite;
+    TextRecog recog(capture, table);
+    recog.SetContext(kNoWindow, 0, 0, kRankSet + round % 3);
+    const Rect rect{coordinate(generator), coordinate(generator), coordinate(generator),
+                    coordinate(generator)};
+    const std::string text = recog.ReadText(rect, kBlack, kWhite, round % 100);
+    EXPECT_LE(static_cast<int>(text.size()), std::max(0, rect.right - rect.left + 1));
+  }
+  // A table cut short in the middle of a template.
+  const std::vector<int> broken = {kRankSet, 75, 0, 1, 3, 1, 0};
+  ScreenCapture capture;
+  capture.image = RgbImage(20, 10, kWhite);
+  PaintGlyph(capture.image, One(), 5, 2, kBlack);
+  TextRecog recog(capture, broken);
+  recog.SetContext(kNoWindow, 0, 0, kRankSet);
+  EXPECT_EQ(recog.ReadText({0, 0, 19, 9}, kBlack, kWhite, 0), ".");
+}

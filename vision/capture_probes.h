@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "base/rgb_image.h"
+#include "vision/screen_capture.h"
+#include "vision/template_store.h"
+
+// The pixel probes on the shared capture: the program's pictures searched by number under the
+// capture's current match tolerance. A picture number that does not exist is not found.
+class CaptureProbes {
+ public:
+  CaptureProbes(ScreenCapture& capture, const TemplateStore& templates)
+      : capture_(capture), templates_(templates) {}
+  virtual ~CaptureProbes() = default;
+
+  ScreenCapture& Capture() const { return capture_; }
+  // The tolerance the next searches use; readers set it per test and put 0 back.
+  int& MatchTolerance() const { return capture_.matchTolerance; }
+
+  RgbImage CaptureRect(const Rect& rect) const;
+  bool FindTemplate(int number, const Rect& rect, Point& point) const;
+  bool FindTemplateTolerant(int number, const Rect& rect, Point& point, int allowancePercent) const;
+  int CountColour(Colour colour, const Rect& rect, int tolerance) const;
+
+ private:
+  ScreenCapture& capture_;
+  const TemplateStore& templates_;
+};

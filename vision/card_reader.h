@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "vision/card_source.h"
+#include "vision/symbol_reader.h"
+
+// Turns a corner's rank and suit texts into cards at `point`: one card per symbol pair when
+// both texts have the same length, none otherwise. A "1" is no rank: the ten's corner reads
+// "1T" and gives "T".
+CardList CornerCards(std::string rankText, const std::string& suitText, Point point);
+// The discard pile's top card: the first symbols of the two texts, or a default card when
+// either text is empty.
+CCard PileTopCard(std::string rankText, const std::string& suitText, Point point);
+
+// Reads the hand's eleven slots and the discard pile from the corner symbols on the screen.
+class CardReader : public CardSource {
+ public:
+  explicit CardReader(SymbolReader& symbols) : symbols_(symbols) {}
+
+  CardList ReadHand() override;
+  PileRead ReadDiscardPile() override;
+
+ private:
+  SymbolReader& symbols_;
+};

@@ -1,0 +1,37 @@
+#include "vision/glyph_table.h"
+
+#include <algorithm>
+
+char GlyphCharacter(int code) {
+  if (code == -9999)
+    return '0';
+  if (code >= -9 && code <= -1)
+    return static_cast<char>('0' - code);
+  return static_cast<char>(-code);
+}
+
+std::optional<GlyphSet> FindGlyphSet(std::span<const int> table, int setId) {
+  const auto id = std::find(table.begin(), table.end(), setId);
+  if (id == table.end() || table.end() - id < 3)
+    return std::nullopt;
+  GlyphSet set;
+  set.threshold = id[1];
+  GlyphImage current;
+  std::vector<std::uint8_t> row;
+  std::uint8_t ink = 0;
+  for (auto entry = id + 3; entry != table.end() && *entry != kGlyphSectionEnd; ++entry) {
+    const int value = *entry;
+    if (value > 0) {
+      row.insert(row.end(), static_cast<std::size_t>(std::min(value, 4096)), ink);
+      ink ^= 1;
+    } else if (value == 0) {
+      current.rows.push_back(std::move(row));
+      row.clear();
+      ink = 0;
+    } else {
+      set.templates.push_back({current, PackedGlyph(current), GlyphCharacter(value)});
+      current = {};
+    }
+  }
+  return set;
+}

@@ -1,0 +1,128 @@
+#include "vision/pixel_probes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "vision/picture_search.h"
+
+namespace {
+
+// Room past the last candidate for a whole group of compared candidates.
+constexpr int kSpareColumns = 8;
+
+struct Span {
+  long long first, count;  // count <= 0 is empty
+};
+
+Span Extent(int low, int high) {
+  return {low, static_cast<long long>(high) - low + 1};
+}
+
+// Copies the part of rect that lies in the capture into `out` (row stride `stride`); the rest
+// of `out` must already hold kOutsidePixel.
+void CopyInside(const RgbImage& capture, long long left, long long top, long long width,
+                long long height, Colour* out, long long stride) {
+  const long long x0 = std::max(0LL, left), x1 = std::min<long long>(capture.width, left + width);
+  const long long y0 = std::max(0LL, top), y1 = std::min<long long>(capture.height, top + height);
+  for (long long y = y0; y < y1; ++y)
+    if (x0 < x1)
+      std::memcpy(out + (y - top) * stride + (x0 - left), &capture.pixels[y * capture.width + x0],
+                  static_cast<std::size_t>(x1 - x0) * sizeof(Colour));
+}
+
+}  // namespace
+
+RgbImage CutRect(const RgbImage& capture, const Rect& rect) {
+  const Span columns = Extent(rect.left, rect.right), rows = Extent(rect.top, rect.bottom);
+  if (columns.count <= 0 || rows.count <= 0)
+    return {};
+  RgbImage cut(static_cast<int>(columns.count), static_cast<int>(rows.count), kOutsidePixel);
+  CopyInside(capture, rect.left, rect.top, columns.count, rows.count, cut.pixels.data(),
+             columns.count);
+  return cut;
+}
+
+int AllowanceBudget(int allowancePercent, int width, int height) {
+  return static_cast<int>(static_cast<float>(allowancePercent) / 100.0f *
+                          static_cast<float>(width * height));
+}
+
+bool FindPicture(const RgbImage& capture, const RgbImage& picture, const Rect& rect, int tolerance,
+                 int budget, Point& point) {
+  static const SearchKernel kernel = BestSearchKernel();
+  return FindPictureWith(kernel, capture, picture, rect, tolerance, budget, point);
+}
+
+bool ProcessorHasAvx2() {
+  return __builtin_cpu_supports("avx2");
+}
+
+SearchKernel BestSearchKernel() {
+  return ProcessorHasAvx2() ? SearchWithAvx2 : SearchWithSse2;
+}
+
+bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImage& picture,
+                     const Rect& rect, int tolerance, int budget, Point& point) {
+  const long long w = picture.width, h = picture.height;
+  const Span columns = Extent(rect.left, rect.right), rows = Extent(rect.top, rect.bottom);
+  if (w <= 0 || h <= 0 || w > columns.count || h > rows.count)
+    return false;
+
+  const auto found = [&](long long l, long long t) {
+    point = {static_cast<int>(rect.left + l + w / 2), static_cast<int>(rect.top + t + h / 2)};
+    return true;
+  };
+  if (budget >= w * h)
+    return found(0, 0);  // every candidate qualifies
+  if (tolerance < 0)
+    return false;  // no pixel can match
+
+  // A candidate needs pixels in the capture to match, so only candidates that overlap it are
+  // tried; the first match among them is the first match among all.
+  const long long lFirst = std::max(0LL, -(rect.left + w - 1));
+  const long long lLast = std::min(columns.count - w, capture.width - 1LL - rect.left);
+  const long long tFirst = std::max(0LL, -(rect.top + h - 1));
+  const long long tLast = std::min(rows.count - h, capture.height - 1LL - rect.top);
+  if (lFirst > lLast || tFirst > tLast)
+    return false;
+
+  // The area those candidates cover, with room for a whole group of lanes past the last one.
+  const long long areaWidth = lLast - lFirst + w, areaHeight = tLast - tFirst + h;
+  const long long stride = areaWidth + kSpareColumns;
+  std::vector<Colour> area(static_cast<std::size_t>(stride * areaHeight), kOutsidePixel);
+  CopyInside(capture, rect.left + lFirst, rect.top + tFirst, areaWidth, areaHeight, area.data(),
+             stride);
+  std::vector<Colour> colours;
+  std::vector<long long> offsets;
+  for (long long y = 0; y < h; ++y)
+    for (long long x = 0; x < w; ++x) {
+      colours.push_back(picture.At(x, y) & 0xFFFFFF);
+      offsets.push_back(y * stride + x);
+    }
+
+  const SearchArea search{area.data(),
+                          stride,
+                          lLast - lFirst + 1,
+                          tLast - tFirst + 1,
+                          colours.data(),
+                          offsets.data(),
+                          w * h,
+                          std::min(tolerance, 255),
+                          budget};
+  long long column = 0, row = 0;
+  return kernel(search, column, row) && found(lFirst + column, tFirst + row);
+}
+
+int CountColour(const RgbImage& capture, Colour colour, const Rect& rect, int tolerance) {
+  const long long x0 = std::max<long long>(0, rect.left);
+  const long long x1 = std::min<long long>(capture.width - 1, rect.right);
+  const long long y0 = std::max<long long>(0, rect.top);
+  const long long y1 = std::min<long long>(capture.height - 1, rect.bottom);
+  int count = 0;
+  for (long long y = y0; y <= y1; ++y)
+    for (long long x = x0; x <= x1; ++x)
+      count += ColourWithin(capture.pixels[y * capture.width + x], colour, tolerance);
+  return count;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "base/rgb_image.h"
+
+// The pixel operations every reader is built on. Rectangles are inclusive and in the capture's
+// coordinates. Pixels of a rectangle that lie outside the capture match nothing: they are
+// never counted, never text and never part of a match.
+
+// The stand-in for a pixel outside the capture in a cut: no 24-bit colour is within any
+// tolerance of it.
+inline constexpr Colour kOutsidePixel = 0xFF000000u;
+
+// Each of red, green and blue within ±tolerance; an outside pixel matches nothing.
+inline bool ColourWithin(Colour a, Colour b, int tolerance) {
+  if ((a | b) & kOutsidePixel)
+    return false;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int difference =
+        static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (difference > tolerance || -difference > tolerance)
+      return false;
+  }
+  return true;
+}
+
+// The pixels of rect, (rect.right - rect.left + 1) × (rect.bottom - rect.top + 1); an empty
+// image for an empty rectangle.
+RgbImage CutRect(const RgbImage& capture, const Rect& rect);
+
+// How many of a template's pixels may differ in a tolerant search: allowance percent of the
+// template's area, truncated, computed in single precision.
+int AllowanceBudget(int allowancePercent, int width, int height);
+
+// Searches rect for the template, candidates row by row from the top and left to right; the
+// first candidate with at most `budget` differing pixels is the match, and point becomes the
+// centre of it. A failed search leaves point as it was.
+bool FindPicture(const RgbImage& capture, const RgbImage& picture, const Rect& rect, int tolerance,
+                 int budget, Point& point);
+
+inline bool FindTemplate(const RgbImage& capture, const RgbImage& picture, const Rect& rect,
+                         int tolerance, Point& point) {
+  return FindPicture(capture, picture, rect, tolerance, 0, point);
+}
+
+inline bool FindTemplateTolerant(const RgbImage& capture, const RgbImage& picture, const Rect& rect,
+                                 int tolerance, int allowancePercent, Point& point) {
+  const int budget = AllowanceBudget(allowancePercent, picture.width, picture.height);
+  return FindPicture(capture, picture, rect, tolerance, budget, point);
+}
+
+// The pixels of rect whose channels each lie within ±tolerance of colour.
+int CountColour(const RgbImage& capture, Colour colour, const Rect& rect, int tolerance);

@@ -1,0 +1,38 @@
+#include "vision/symbol_reader.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+constexpr Colour kRed = MakeColour(170, 15, 15);
+constexpr Colour kDarkRed = MakeColour(97, 9, 9);
+
+}  // namespace
+
+void SymbolReader::SetPlace(WindowHandle window, int originX, int originY) {
+  window_ = window;
+  originX_ = originX;
+  originY_ = originY;
+}
+
+std::string SymbolReader::ReadKnown(const Rect& rect, Colour text, int tolerance) {
+  std::string read = recog_.ReadText(rect, text, kWhite, tolerance);
+  read.erase(std::remove(read.begin(), read.end(), '.'), read.end());
+  return read;
+}
+
+std::string SymbolReader::ReadCorner(const Rect& rect, int setId) {
+  recog_.SetContext(window_, originX_, originY_, setId);
+  std::string red = ReadKnown(rect, kRed, 75);
+  if (red.empty())
+    red = ReadKnown(rect, kDarkRed, 35);
+  return red + ReadKnown(rect, kBlack, 75);
+}
+
+int SymbolReader::ReadKnockLimit() {
+  recog_.SetContext(window_, originX_, originY_, kDigitSet);
+  const Rect box{originX_ + 665, originY_ + 534, originX_ + 682, originY_ + 549};
+  return TextRecog::ParseNumber(recog_.ReadText(box, kWhite, kBlack, 65));
+}

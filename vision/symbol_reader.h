@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "vision/text_recog.h"
+
+// The text the card table shows: the rank and suit symbols in the corners of the cards, red or
+// black on white, and the knock limit, white digits on black.
+class SymbolReader {
+ public:
+  explicit SymbolReader(TextRecog& recog) : recog_(recog) {}
+  virtual ~SymbolReader() = default;
+
+  // Where the game is: every reading names the window and the game origin.
+  void SetPlace(WindowHandle window, int originX, int originY);
+  int OriginX() const { return originX_; }
+  int OriginY() const { return originY_; }
+
+  std::string ReadRankText(const Rect& rect) { return ReadCorner(rect, kRankSet); }
+  std::string ReadSuitText(const Rect& rect) { return ReadCorner(rect, kSuitSet); }
+  // 0 when no number is there.
+  int ReadKnockLimit();
+
+ private:
+  // Red symbols (or, where none are found, the darker red of some renderings), then black.
+  std::string ReadCorner(const Rect& rect, int setId);
+  std::string ReadKnown(const Rect& rect, Colour text, int tolerance);
+
+  TextRecog& recog_;
+  WindowHandle window_ = kNoWindow;
+  int originX_ = 0;
+  int originY_ = 0;
+};
