@@ -82,6 +82,11 @@ Point MoveSearch::DrawDecision() {
   std::stable_sort(deadwood.begin(), deadwood.end(), ByRankAscending);
   const int after = deadwood.size() < 2 ? 0 : Points(deadwood) - Value(deadwood.back());
 
+  // Only in the user's turn (the strip below the hand, or the first upcard's PASS): between the
+  // user's discard and the opponent's draw the pile shows the user's own card, and a click on it
+  // would be refused by the game, tick after tick.
+  if (!IsSet(in_.record, kBrightStrip) && !IsSet(in_.record, kPassButton))
+    return kNoMove;
   if (meldPointsWithUpcard > meldPoints_ || after <= KnockMax())
     return {in_.upcard.x, in_.upcard.y};
   if (IsSet(in_.record, kPassButton))
