@@ -102,6 +102,7 @@ void DeckKnowledge::UpdateCardKnowledge(const TableRecord& record, CardSource& s
 void DeckKnowledge::ForgetDeal() {
   openingLatch_ = false;
   offeredUpcard_ = CCard();
+  coveredUpcard_ = CCard();
   memory_.ResetForNewDeal();  // the deck knowledge table included
   if (onNewDeal_)
     onNewDeal_();
@@ -211,7 +212,11 @@ void DeckKnowledge::TrackDiscardPile(const CardList& cards, const CCard& top,
   TrackOfferedUpcard(top, passOffered, record);
   for (const CCard& card : cards) {
     const bool known = card.IsValid() && Contains(memory_.discardHistory, card);
-    if (!known && !passOffered) {
+    if (!known && card.IsSameCard(coveredUpcard_)) {
+      // Back on top: the card above it was taken. It was the bottom of the pile all along.
+      memory_.discardHistory.insert(memory_.discardHistory.begin(), card);
+      coveredUpcard_ = CCard();
+    } else if (!known && !passOffered) {
       memory_.discardHistory.push_back(card);
       memory_.lastTaken = CCard();
     }
@@ -257,6 +262,8 @@ void DeckKnowledge::TrackOfferedUpcard(const CCard& top, bool passOffered,
     return;
   if (Contains(memory_.myHand, offeredUpcard_))
     memory_.lastTaken = offeredUpcard_;
+  else if (top.IsValid())
+    coveredUpcard_ = offeredUpcard_;  // or the opponent took it and threw the card now on top
   offeredUpcard_ = CCard();
 }
 

@@ -59,4 +59,8 @@ class DeckKnowledge {
   // The card on top of the pile while the PASS button was shown, until it has left the pile. It
   // is not put in the discard history, so its take is told by the user's hand instead.
   CCard offeredUpcard_;
+  // That card, when both passed it and the next read already showed a discard on top of it: it
+  // never entered the discard history, so when it comes back on top it is no new discard but
+  // the sign that the card above it was taken.
+  CCard coveredUpcard_;
 };

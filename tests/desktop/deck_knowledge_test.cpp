@@ -179,6 +179,8 @@ TEST_F(DeckKnowledgeTest, UpcardTakenWhilePassWasShownIsLastTaken) {
       {"user takes it and throws before the next read", {{withoutKing + " 9H", "KC", "..", "KC"}}},
       {"user passes, the opponent takes it", {{kHand, "", "..", ""}}},
       {"user passes, the opponent takes it and throws", {{kHand, "7S", "..", "7S"}}},
+      {"both pass, the opponent throws on it before the next read and the user takes that",
+       {{kHand, "7S", "..", "7S"}, {kHand + " 7S", "9H", "7S", "9H"}}},
       {"user passes, the opponent passes and the user draws",
        {{kHand, "9H", "..", "9H"},
         {kHand + " 6D", "9H", "..", "9H"},
