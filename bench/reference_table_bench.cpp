@@ -1,6 +1,10 @@
 // Speed of one table read on each screen of the reference table, read with the program's own
-// captured pictures and glyph table, once the screen's origin is known.
+// captured pictures and glyph table, once the screen's origin is known; and of the simulated
+// desktop's capture of the hosted table that each tick of play starts with.
 #include <benchmark/benchmark.h>
+
+#include "reftable/baseline_opponent.h"
+#include "reftable/host/table_host.h"
 
 #include "reftable/screens/card_table_screen.h"
 #include "reftable/screens/game_over_screen.h"
@@ -53,6 +57,26 @@ BENCHMARK_CAPTURE(ReadScreen, lobby, {RenderLobby({})})->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(ReadScreen, site_dialog,
                   {RenderSiteHome(PageLayout::kSite), DialogPage(SiteDialog::kContinueGame)})
     ->Unit(benchmark::kMicrosecond);
+
+// The capture of the table's window that a tick of AutoPlay makes: most ticks find the table as
+// the last one left it; after a move the table draws itself anew.
+void GrabTableWindow(benchmark::State& state, bool gameMoved) {
+  SimDesktop desktop;
+  GinGame game(GameConfig{3});
+  BaselineOpponent opponent(4);
+  TableHost host(desktop, game, opponent, {});
+  Rect window;
+  desktop.WindowRect(host.Window(), window);
+  RgbImage image;
+  for (auto _ : state) {
+    if (gameMoved)
+      host.GameChanged();
+    benchmark::DoNotOptimize(desktop.GrabScreen(window, image));
+  }
+}
+
+BENCHMARK_CAPTURE(GrabTableWindow, unchanged, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GrabTableWindow, after_a_move, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -70,6 +70,8 @@ class Platform {
   virtual void SendMouse(const MouseInput& input) = 0;
   virtual void SendKey(int virtualKey, bool release) = 0;
   virtual Point CursorPos() const = 0;
+  // Puts the cursor at a screen pixel without any button event.
+  virtual void SetCursorPos(Point screenPoint) = 0;
   virtual bool IsKeyDown(int virtualKey) const = 0;  // at this moment, not queued
   virtual bool ButtonsSwapped() const = 0;
   virtual int ScreenWidth() const = 0;  // the primary screen
@@ -79,6 +81,8 @@ class Platform {
 
   // Time and the message loop of the user-interface thread.
   virtual std::uint32_t TickCount() const = 0;
+  // The wall clock, in whole seconds since 1970 (only differences of it are shown).
+  virtual std::int64_t ClockSeconds() const = 0;
   virtual void Sleep(int ms) = 0;
   virtual void PumpMessages() = 0;
 

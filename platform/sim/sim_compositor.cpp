@@ -31,11 +31,35 @@ void Blit(const RgbImage& source, Point at, const Rect& clip, RgbImage& image, P
 
 }  // namespace
 
-bool ComposeScreen(const SimWindowTree& windows, const SimScreenLayout& screens,
-                   Colour desktopColour, const Rect& area, RgbImage& image) {
+const RgbImage* SimCompositor::Surface(const SimWindowTree& windows, WindowHandle window, int width,
+                                       int height) {
+  Painted& painted = painted_[window];
+  RgbImage& surface = painted.surface;
+  const SimPaintStamp stamp = windows.PaintStamp(window);
+  const std::optional<std::uint64_t> now = stamp ? std::optional(stamp()) : std::nullopt;
+  if (!now || now != painted.stamp || surface.width != width || surface.height != height) {
+    // The surface keeps its storage: a window repainted at the same size allocates once.
+    surface.width = width;
+    surface.height = height;
+    surface.pixels.assign(static_cast<std::size_t>(width) * height, windows.Background(window));
+    if (const SimPainter paint = windows.Painter(window)) {
+      paint(surface);
+    }
+    painted.stamp = now;
+  }
+  if (surface.pixels.size() != static_cast<std::size_t>(surface.width) * surface.height) {
+    painted.stamp.reset();
+    return nullptr;  // a painter that broke its surface shows nothing rather than crash the grab
+  }
+  return &surface;
+}
+
+bool SimCompositor::Compose(const SimWindowTree& windows, const SimScreenLayout& screens,
+                            Colour desktopColour, const Rect& area, RgbImage& image) {
   if (area.right < area.left || area.bottom < area.top) {
     return false;
   }
+  std::erase_if(painted_, [&windows](const auto& entry) { return !windows.Exists(entry.first); });
   const Rect grab{area.left, area.top, area.right + 1, area.bottom + 1};
   const Point grabAt{grab.left, grab.top};
   // The grab reuses the image's storage: a capture of the same size every tick allocates once.
@@ -61,15 +85,12 @@ bool ComposeScreen(const SimWindowTree& windows, const SimScreenLayout& screens,
     if (!windows.IsDrawn(*it) || !windows.ScreenRect(*it, rect) || IsEmpty(Intersect(rect, grab))) {
       continue;
     }
-    RgbImage surface(rect.right - rect.left, rect.bottom - rect.top, windows.Background(*it));
-    if (const SimPainter paint = windows.Painter(*it)) {
-      paint(surface);
-    }
-    if (surface.pixels.size() != static_cast<std::size_t>(surface.width) * surface.height) {
-      continue;  // a painter that broke its surface shows nothing rather than crash the grab
+    const RgbImage* surface = Surface(windows, *it, rect.right - rect.left, rect.bottom - rect.top);
+    if (surface == nullptr) {
+      continue;
     }
     for (const Rect& monitor : monitors) {
-      Blit(surface, {rect.left, rect.top}, Intersect(grab, monitor), image, grabAt);
+      Blit(*surface, {rect.left, rect.top}, Intersect(grab, monitor), image, grabAt);
     }
   }
   return true;

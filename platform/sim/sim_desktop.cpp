@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/sim/sim_compositor.h"
-
 namespace {
 
 constexpr int kKeyMiddleButton = 0x04;
@@ -139,8 +137,8 @@ bool SimDesktop::SetClass(WindowHandle window, const std::string& className) {
   return windows_.SetClass(window, className);
 }
 
-bool SimDesktop::SetPainter(WindowHandle window, SimPainter painter) {
-  return windows_.SetPainter(window, std::move(painter));
+bool SimDesktop::SetPainter(WindowHandle window, SimPainter painter, SimPaintStamp stamp) {
+  return windows_.SetPainter(window, std::move(painter), std::move(stamp));
 }
 
 bool SimDesktop::SetResizeHandler(WindowHandle window, SimResizeHandler handler) {
@@ -154,7 +152,7 @@ bool SimDesktop::SetClickHandler(WindowHandle window, SimClickHandler handler) {
 // Screen.
 
 bool SimDesktop::GrabScreen(const Rect& screenRect, RgbImage& image) {
-  return ComposeScreen(windows_, config_.screens, config_.desktopColour, screenRect, image);
+  return compositor_.Compose(windows_, config_.screens, config_.desktopColour, screenRect, image);
 }
 
 int SimDesktop::ScreenWidth() const {
@@ -212,6 +210,10 @@ void SimDesktop::SendKey(int virtualKey, bool release) {
 
 Point SimDesktop::CursorPos() const {
   return mouse_.Cursor();
+}
+
+void SimDesktop::SetCursorPos(Point screenPoint) {
+  mouse_.MoveTo(screenPoint);
 }
 
 bool SimDesktop::IsKeyDown(int virtualKey) const {
@@ -280,6 +282,11 @@ void SimDesktop::ScheduleUser(std::uint32_t atTick, const SimUserAction& action)
 
 std::uint32_t SimDesktop::TickCount() const {
   return loop_.Clock().TickCount();
+}
+
+std::int64_t SimDesktop::ClockSeconds() const {
+  const std::uint64_t elapsedMs = loop_.Clock().Now() - config_.startTick;
+  return config_.startClockSeconds + static_cast<std::int64_t>(elapsedMs / 1000);
 }
 
 void SimDesktop::Sleep(int ms) {

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/sim/sim_click.h"
+#include "platform/sim/sim_compositor.h"
 #include "platform/sim/sim_input_log.h"
 #include "platform/sim/sim_message_loop.h"
 #include "platform/sim/sim_mouse.h"
@@ -23,6 +24,8 @@
 struct SimDesktopConfig {
   SimScreenLayout screens;
   std::uint32_t startTick = 1'000'000;
+  // The wall clock when virtual time starts: 2026-01-01 00:00:00.
+  std::int64_t startClockSeconds = 1'767'225'600;
   Colour desktopColour = MakeColour(0, 84, 147);
   bool buttonsSwapped = false;
 };
@@ -55,12 +58,14 @@ class SimDesktop final : public Platform {
   void SendMouse(const MouseInput& input) override;
   void SendKey(int virtualKey, bool release) override;
   Point CursorPos() const override;
+  void SetCursorPos(Point screenPoint) override;
   bool IsKeyDown(int virtualKey) const override;
   bool ButtonsSwapped() const override;
   int ScreenWidth() const override;
   int ScreenHeight() const override;
   Rect VirtualScreen() const override;
   std::uint32_t TickCount() const override;
+  std::int64_t ClockSeconds() const override;
   void Sleep(int ms) override;
   void PumpMessages() override;
   void SetTimerHandler(TimerHandler handler) override;
@@ -76,9 +81,10 @@ class SimDesktop final : public Platform {
   bool BringToFront(WindowHandle window);  // z-order only; the foreground stays
   bool SetTitle(WindowHandle window, const std::string& title);
   bool SetClass(WindowHandle window, const std::string& className);
-  // For top-level windows: the painter draws the window whenever a grab shows part of it, and
-  // the handler receives the clicks made on it.
-  bool SetPainter(WindowHandle window, SimPainter painter);
+  // For top-level windows: the painter draws the window when a grab shows part of it (with a
+  // stamp, only when the stamp or the window's size changed since it last drew; without one,
+  // on every such grab), and the handler receives the clicks made on it.
+  bool SetPainter(WindowHandle window, SimPainter painter, SimPaintStamp stamp = {});
   bool SetClickHandler(WindowHandle window, SimClickHandler handler);
   // Any window hears of its new size, whoever changed it.
   bool SetResizeHandler(WindowHandle window, SimResizeHandler handler);
@@ -114,6 +120,7 @@ class SimDesktop final : public Platform {
 
   SimDesktopConfig config_;
   SimWindowTree windows_;
+  SimCompositor compositor_;
   SimMouse mouse_;
   SimMessageLoop loop_;
   std::set<int> keysDown_;

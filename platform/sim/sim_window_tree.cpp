@@ -137,12 +137,13 @@ bool SimWindowTree::SetClass(WindowHandle window, const std::string& className) 
   return true;
 }
 
-bool SimWindowTree::SetPainter(WindowHandle window, SimPainter painter) {
+bool SimWindowTree::SetPainter(WindowHandle window, SimPainter painter, SimPaintStamp stamp) {
   Node* node = FindEditable(window);
   if (node == nullptr) {
     return false;
   }
   node->painter = std::move(painter);
+  node->stamp = std::move(stamp);
   return true;
 }
 
@@ -255,6 +256,11 @@ Colour SimWindowTree::Background(WindowHandle window) const {
 SimPainter SimWindowTree::Painter(WindowHandle window) const {
   const Node* node = Find(window);
   return node == nullptr ? SimPainter() : node->painter;
+}
+
+SimPaintStamp SimWindowTree::PaintStamp(WindowHandle window) const {
+  const Node* node = Find(window);
+  return node == nullptr ? SimPaintStamp() : node->stamp;
 }
 
 SimClickHandler SimWindowTree::ClickHandler(WindowHandle window) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +24,8 @@ struct SimWindowParams {
 
 // Draws a top-level window's whole outer area, children included, into a surface of its size.
 using SimPainter = std::function<void(RgbImage& surface)>;
+// What the painter would draw now, as a number that changes whenever the drawing would.
+using SimPaintStamp = std::function<std::uint64_t()>;
 using SimClickHandler = std::function<void(const SimClick& click)>;
 // Told that a window's size changed, after the change.
 using SimResizeHandler = std::function<void()>;
@@ -45,7 +48,7 @@ class SimWindowTree {
   bool SetMinimised(WindowHandle window, bool minimised);
   bool SetTitle(WindowHandle window, const std::string& title);
   bool SetClass(WindowHandle window, const std::string& className);
-  bool SetPainter(WindowHandle window, SimPainter painter);
+  bool SetPainter(WindowHandle window, SimPainter painter, SimPaintStamp stamp);
   bool SetClickHandler(WindowHandle window, SimClickHandler handler);
   bool SetResizeHandler(WindowHandle window, SimResizeHandler handler);
   // Moves the window's top-level ancestor (or itself) to the front of the z-order.
@@ -63,6 +66,7 @@ class SimWindowTree {
   bool IsDrawn(WindowHandle window) const;
   Colour Background(WindowHandle window) const;
   SimPainter Painter(WindowHandle window) const;
+  SimPaintStamp PaintStamp(WindowHandle window) const;
   SimClickHandler ClickHandler(WindowHandle window) const;
   SimResizeHandler ResizeHandler(WindowHandle window) const;
 
@@ -93,6 +97,7 @@ class SimWindowTree {
     bool minimised = false;
     Colour background = 0;
     SimPainter painter;
+    SimPaintStamp stamp;
     SimClickHandler onClick;
     SimResizeHandler onResize;
   };

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "draw/shapes.h"
 #include "reftable/artwork/card_symbols.h"
-#include "reftable/artwork/shapes.h"
 
 namespace {
 

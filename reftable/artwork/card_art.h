@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 // A card as the table draws it: rank 'A', '2' to '9', 'T', 'J', 'Q', 'K'; suit 'C', 'D', 'H',
 // 'S'. Independent of the game's own card type: the pictures know only what they show.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "reftable/artwork/shapes.h"
+#include "draw/shapes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 // The corner symbols of the reference deck: a bold rank font and the four suit shapes,
 // anti-aliased and trimmed to the pixels they touch. Ranks are 17 to 18 rows tall, suits 14.

@@ -1,7 +1,7 @@
 #include "reftable/artwork/control_art.h"
 
-#include "reftable/artwork/pixel_font.h"
-#include "reftable/artwork/shapes.h"
+#include "draw/pixel_font.h"
+#include "draw/shapes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 // The site's flat controls: buttons, answer chips, the play-again plaque and dialog panels.
 // Rectangles are inclusive pixel rectangles.

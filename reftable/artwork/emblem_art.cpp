@@ -1,7 +1,7 @@
 #include "reftable/artwork/emblem_art.h"
 
+#include "draw/shapes.h"
 #include "reftable/artwork/felt.h"
-#include "reftable/artwork/shapes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 // The small emblems the site's screens are recognised by.
 

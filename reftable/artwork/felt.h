@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 // The green baize of the table: mottled dye, a fine twill weave, fibre grain and a lamp's light
 // falling off toward the rail. The same seed gives the same cloth.

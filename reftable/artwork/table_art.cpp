@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "draw/pixel_font.h"
+#include "draw/shapes.h"
 #include "reftable/artwork/felt.h"
-#include "reftable/artwork/pixel_font.h"
-#include "reftable/artwork/shapes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 // The furniture of the card table. Rectangles are inclusive pixel rectangles.
 

@@ -1,5 +1,7 @@
 #include "reftable/host/table_host.h"
 
+#include <algorithm>
+
 #include "desktop/click_targets.h"
 #include "reftable/artwork/card_art.h"
 #include "reftable/screens/card_table_layout.h"
@@ -56,7 +58,8 @@ TableHost::TableHost(SimDesktop& desktop, GinGame& game, TablePlayer& opponent,
                             {at.x + kPageOffset.x, at.y + kPageOffset.y,
                              at.x + kPageOffset.x + page.width, at.y + kPageOffset.y + page.height},
                             window_});
-  desktop.SetPainter(window_, [this](RgbImage& surface) { Paint(surface); });
+  desktop.SetPainter(
+      window_, [this](RgbImage& surface) { Paint(surface); }, [this] { return PaintStamp(); });
   desktop.SetClickHandler(window_, [this](const SimClick& click) { OnClick(click); });
   desktop.SetResizeHandler(window_, [this] { FollowWindowSize(); });
   desktop.SetForegroundWindow(window_);
@@ -134,16 +137,38 @@ void TableHost::FollowWindowSize() {
 }
 
 // A button under the pointer is drawn lit, as the site's buttons are.
-RgbImage TableHost::RenderPage(Point cursor) const {
-  const auto lit = [&cursor](const Rect& button, Point origin) {
-    return Inside(cursor, Offset(button, origin));
-  };
+PageLights TableHost::Lights() const {
+  Rect outer;
+  if (!desktop_.WindowRect(window_, outer))
+    return {};
+  const Point screen = desktop_.CursorPos();
+  const Point cursor{screen.x - outer.left - kPageOffset.x, screen.y - outer.top - kPageOffset.y};
+  const PageLayout layout = options_.layout;
+  PageLights lights;
+  switch (screen_) {
+    case TableScreen::kInvitation:
+      lights.screenButton = Inside(cursor, Offset(kInvitationPlayRobot, InvitationOrigin(layout)));
+      break;
+    case TableScreen::kHandResult:
+      lights.screenButton = Inside(cursor, Offset(kHandResultOk, HandResultOrigin(layout)));
+      break;
+    case TableScreen::kGameOver:
+      lights.screenButton = Inside(cursor, Offset(kGameOverPlayAgain, GameOverOrigin(layout)));
+      break;
+    default:
+      break;
+  }
+  lights.dialogButton = dialog_ && Inside(cursor, SiteDialogButton(*dialog_));
+  return lights;
+}
+
+RgbImage TableHost::RenderPage(const PageLights& lights) const {
   RgbImage page;
   switch (screen_) {
     case TableScreen::kInvitation: {
       InvitationView view;
       view.layout = options_.layout;
-      view.buttonLit = lit(kInvitationPlayRobot, InvitationOrigin(options_.layout));
+      view.buttonLit = lights.screenButton;
       page = RenderInvitation(view);
       break;
     }
@@ -152,13 +177,13 @@ RgbImage TableHost::RenderPage(Point cursor) const {
       break;
     case TableScreen::kHandResult: {
       HandResultView view = ResultView();
-      view.buttonLit = lit(kHandResultOk, HandResultOrigin(view.layout));
+      view.buttonLit = lights.screenButton;
       page = RenderHandResult(view);
       break;
     }
     case TableScreen::kGameOver: {
       GameOverView view = EndView();
-      view.buttonLit = lit(kGameOverPlayAgain, GameOverOrigin(view.layout));
+      view.buttonLit = lights.screenButton;
       page = RenderGameOver(view);
       break;
     }
@@ -170,23 +195,24 @@ RgbImage TableHost::RenderPage(Point cursor) const {
       break;
   }
   if (dialog_)
-    DrawSiteDialog(page, *dialog_, lit(SiteDialogButton(*dialog_), {0, 0}));
+    DrawSiteDialog(page, *dialog_, lights.dialogButton);
   return page;
 }
 
+std::uint64_t TableHost::PaintStamp() const {
+  const PageLights lights = Lights();
+  return pageSerial_ << 2 | std::uint64_t{lights.screenButton} << 1 | lights.dialogButton;
+}
+
 void TableHost::Paint(RgbImage& surface) const {
-  for (Colour& pixel : surface.pixels)
-    pixel = kBrowserBar;
-  Rect outer;
-  Point cursor{-1, -1};
-  if (desktop_.WindowRect(window_, outer)) {
-    const Point screen = desktop_.CursorPos();
-    cursor = {screen.x - outer.left - kPageOffset.x, screen.y - outer.top - kPageOffset.y};
+  std::fill(surface.pixels.begin(), surface.pixels.end(), kBrowserBar);
+  const RgbImage page = RenderPage(Lights());
+  const int width = std::min(page.width, surface.width - kPageOffset.x);
+  const int height = std::min(page.height, surface.height - kPageOffset.y);
+  for (int y = 0; y < height && width > 0; ++y) {
+    const Colour* row = &page.pixels[static_cast<std::size_t>(y) * page.width];
+    std::copy(row, row + width, &surface.At(kPageOffset.x, y + kPageOffset.y));
   }
-  const RgbImage page = RenderPage(cursor);
-  for (int y = 0; y < page.height && y + kPageOffset.y < surface.height; ++y)
-    for (int x = 0; x < page.width && x + kPageOffset.x < surface.width; ++x)
-      surface.At(x + kPageOffset.x, y + kPageOffset.y) = page.At(x, y);
 }
 
 bool TableHost::Apply(const Action& action) {
@@ -319,6 +345,7 @@ bool TableHost::Expected(const SimClick& click, Point onPage) {
 }
 
 void TableHost::OnClick(const SimClick& click) {
+  ++pageSerial_;
   const Point onPage{click.point.x - kPageOffset.x, click.point.y - kPageOffset.y};
   if (!Expected(click, onPage))
     ++strayClicks_;
@@ -326,6 +353,7 @@ void TableHost::OnClick(const SimClick& click) {
 
 void TableHost::GameChanged() {
   ++turnSerial_;
+  ++pageSerial_;
   const Phase phase = game_.GetPhase();
   if (screen_ == TableScreen::kCardTable &&
       (phase == Phase::kHandOver || phase == Phase::kGameOver)) {
@@ -366,14 +394,17 @@ void TableHost::ShowLobby(int logoStyle, bool leftThird) {
   lobby_.logoStyle = logoStyle;
   lobby_.leftThird = leftThird;
   screen_ = TableScreen::kLobby;
+  ++pageSerial_;
 }
 
 void TableHost::ShowSiteHome() {
   screen_ = TableScreen::kSiteHome;
+  ++pageSerial_;
 }
 
 void TableHost::ShowDialog(SiteDialog dialog) {
   dialog_ = dialog;
+  ++pageSerial_;
 }
 
 void TableHost::ReturnToGame() {
@@ -386,6 +417,7 @@ bool TableHost::Ask(bool TableQuestions::*question) {
   if (options_.layout != PageLayout::kTall)
     return false;
   questions_.*question = true;
+  ++pageSerial_;
   return true;
 }
 

@@ -15,11 +15,18 @@
 // What the table's page shows, besides a dialog of the site laid over it.
 enum class TableScreen { kInvitation, kCardTable, kHandResult, kGameOver, kLobby, kSiteHome };
 
+// The buttons under the pointer, which the site draws lit.
+struct PageLights {
+  bool screenButton = false;
+  bool dialogButton = false;
+};
+
 // The reference table in a browser-shaped window pair on the simulated desktop: a top-level
 // window with a browser bar and a page child below it that follows the window's size. The user
 // plays seat 0 with clicks, as on the site; the opponent plays seat 1 at its own pace. Between
 // hands the table shows the hand's result, after a game its end, and it asks its questions over
-// the card table on the tall page.
+// the card table on the tall page. The window is drawn anew only when the table changed, was told
+// of a change (GameChanged) or the pointer lit or left a button.
 class TableHost {
  public:
   struct Options {
@@ -72,7 +79,9 @@ class TableHost {
 
  private:
   void Paint(RgbImage& surface) const;
-  RgbImage RenderPage(Point cursor) const;
+  std::uint64_t PaintStamp() const;
+  PageLights Lights() const;
+  RgbImage RenderPage(const PageLights& lights) const;
   HandResultView ResultView() const;
   GameOverView EndView() const;
   void OnClick(const SimClick& click);
@@ -103,4 +112,5 @@ class TableHost {
   std::optional<Point> pressedAt_;  // a button pressed there; a double click's second half
   bool opponentDue_ = false;
   std::uint64_t turnSerial_ = 0;  // grows with every move; the clock asks about one turn only
+  std::uint64_t pageSerial_ = 0;  // grows with every change the page may show
 };

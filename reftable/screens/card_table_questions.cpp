@@ -1,7 +1,7 @@
 #include "reftable/screens/card_table_questions.h"
 
+#include "draw/pixel_font.h"
 #include "reftable/artwork/control_art.h"
-#include "reftable/artwork/pixel_font.h"
 #include "reftable/screens/card_table_layout.h"
 
 namespace {

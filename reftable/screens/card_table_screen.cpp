@@ -1,11 +1,13 @@
 #include "reftable/screens/card_table_screen.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "draw/pixel_font.h"
 #include "reftable/artwork/card_art.h"
-#include "reftable/artwork/pixel_font.h"
 #include "reftable/artwork/table_art.h"
 #include "reftable/screens/card_table_layout.h"
+#include "reftable/screens/drawn_pages.h"
 #include "vision/card_geometry.h"
 
 namespace {
@@ -26,6 +28,32 @@ void DrawOpponentHand(RgbImage& page, Point origin, int cards) {
     DrawCardBack(page, first.x + kOpponentPitch * k, first.y);
 }
 
+// The table up to its stock: that changes only with the turn and the opponent's count of cards,
+// so a deal's frames share a few of them.
+RgbImage TableWithStock(const CardTableView& view, Point origin) {
+  using Key = std::tuple<PageLayout, std::uint32_t, bool, bool, int, bool>;
+  static DrawnPages<Key> pages(16);
+  const Key key{view.layout,  view.feltSeed,      view.turnStrip,
+                view.newDeal, view.opponentCards, view.stock};
+  return pages.Get(key, [&] {
+    RgbImage page = TablePage(view.layout, Offset(kCloth, origin), view.feltSeed);
+    DrawRosette(page, origin, view.turnStrip ? RosetteLook::kLit : RosetteLook::kIdle);
+    const Point title = Offset(kTitle, origin);
+    DrawLabel(page, title.x, title.y, "GIN RUMMY", MakeColour(222, 186, 96));
+    if (view.newDeal) {
+      const Point badge = Offset(kNewDeal, origin);
+      DrawNewDealBadge(page, badge.x, badge.y);
+    }
+    DrawOpponentHand(page, origin, view.opponentCards);
+    const Point stock = Offset(kStockCard, origin);
+    if (view.stock)
+      DrawStock(page, origin);
+    else
+      DrawPileMark(page, stock.x, stock.y);
+    return page;
+  });
+}
+
 }  // namespace
 
 PageGeometry CardTablePage(PageLayout layout) {
@@ -36,25 +64,8 @@ PageGeometry CardTablePage(PageLayout layout) {
 }
 
 RgbImage RenderCardTable(const CardTableView& view) {
-  const PageGeometry geometry = CardTablePage(view.layout);
-  const Point origin = geometry.origin;
-  RgbImage page = BlankPage(view.layout);
-
-  DrawTable(page, Offset(kCloth, origin), view.feltSeed);
-  DrawRosette(page, origin, view.turnStrip ? RosetteLook::kLit : RosetteLook::kIdle);
-  const Point title = Offset(kTitle, origin);
-  DrawLabel(page, title.x, title.y, "GIN RUMMY", MakeColour(222, 186, 96));
-  if (view.newDeal) {
-    const Point badge = Offset(kNewDeal, origin);
-    DrawNewDealBadge(page, badge.x, badge.y);
-  }
-  DrawOpponentHand(page, origin, view.opponentCards);
-
-  const Point stock = Offset(kStockCard, origin);
-  if (view.stock)
-    DrawStock(page, origin);
-  else
-    DrawPileMark(page, stock.x, stock.y);
+  const Point origin = CardTablePage(view.layout).origin;
+  RgbImage page = TableWithStock(view, origin);
   const Colour red = view.darkRed ? kCardDarkRed : kCardRed;
   const Point pile = Offset(kPileCard, origin);
   if (view.pileTop)

@@ -1,8 +1,8 @@
 #include "reftable/screens/game_over_screen.h"
 
+#include "draw/pixel_font.h"
 #include "reftable/artwork/control_art.h"
 #include "reftable/artwork/emblem_art.h"
-#include "reftable/artwork/pixel_font.h"
 #include "reftable/artwork/table_art.h"
 #include "reftable/screens/card_table_layout.h"
 
@@ -19,10 +19,9 @@ Point GameOverOrigin(PageLayout layout) {
 }
 
 RgbImage RenderGameOver(const GameOverView& view) {
-  RgbImage page = BlankPage(view.layout);
   const Point origin = GameOverOrigin(view.layout);
   const Rect board = Offset(kBoard, origin);
-  DrawTable(page, board, view.feltSeed);
+  RgbImage page = TablePage(view.layout, board, view.feltSeed);
   DrawCornerPiece(page, {board.left + 12, board.top + 12}, 0);
   DrawCornerPiece(page, {board.right - 12, board.top + 12}, 1);
   DrawCornerPiece(page, {board.right - 12, board.bottom - 12}, 2);

@@ -1,7 +1,7 @@
 #include "reftable/screens/hand_result_screen.h"
 
+#include "draw/pixel_font.h"
 #include "reftable/artwork/control_art.h"
-#include "reftable/artwork/pixel_font.h"
 #include "reftable/artwork/table_art.h"
 #include "reftable/screens/card_table_layout.h"
 
@@ -22,9 +22,8 @@ Point HandResultOrigin(PageLayout layout) {
 }
 
 RgbImage RenderHandResult(const HandResultView& view) {
-  RgbImage page = BlankPage(view.layout);
   const Point origin = HandResultOrigin(view.layout);
-  DrawTable(page, Offset(kBoard, origin), view.feltSeed);
+  RgbImage page = TablePage(view.layout, Offset(kBoard, origin), view.feltSeed);
   DrawRosette(page, origin, RosetteLook::kResult);
   Line(page, origin, 22, -4, "HAND OVER", kGold);
   const int headlineTop = view.gin ? 70 : 50;

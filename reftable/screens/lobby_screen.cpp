@@ -1,8 +1,8 @@
 #include "reftable/screens/lobby_screen.h"
 
+#include "draw/pixel_font.h"
 #include "reftable/artwork/control_art.h"
 #include "reftable/artwork/emblem_art.h"
-#include "reftable/artwork/pixel_font.h"
 #include "reftable/screens/card_table_layout.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #include "reftable/screens/page_frame.h"
 
-#include "reftable/artwork/pixel_font.h"
+#include <tuple>
+
+#include "draw/pixel_font.h"
 #include "reftable/artwork/table_art.h"
+#include "reftable/screens/drawn_pages.h"
 
 namespace {
 
@@ -42,6 +45,16 @@ RgbImage BlankPage(PageLayout layout) {
   else
     DrawHeader(page);
   return page;
+}
+
+RgbImage TablePage(PageLayout layout, const Rect& cloth, std::uint32_t feltSeed) {
+  using Key = std::tuple<PageLayout, int, int, int, int, std::uint32_t>;
+  static DrawnPages<Key> pages(6);  // three screens on both layouts
+  return pages.Get({layout, cloth.left, cloth.top, cloth.right, cloth.bottom, feltSeed}, [&] {
+    RgbImage page = BlankPage(layout);
+    DrawTable(page, cloth, feltSeed);
+    return page;
+  });
 }
 
 RgbImage InBrowserWindow(const RgbImage& page) {

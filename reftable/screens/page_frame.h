@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/geometry.h"
 #include "base/rgb_image.h"
 
@@ -19,6 +21,11 @@ PageSize PageSizeOf(PageLayout layout);
 
 // A blank page: the site's dark backdrop with its frame (site layout) or its header (tall).
 RgbImage BlankPage(PageLayout layout);
+
+// The blank page with the card table on it, `cloth` the felt's area: what the card table and the
+// screens between hands draw the rest over. The felt costs most of a frame, and a table redraws
+// its screen after every move, so the few last drawn are kept.
+RgbImage TablePage(PageLayout layout, const Rect& cloth, std::uint32_t feltSeed);
 
 // The house button's top-left corner on the site layout's frame.
 inline constexpr Point kHouseTopLeft{812, 16};

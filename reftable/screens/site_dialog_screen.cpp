@@ -1,7 +1,7 @@
 #include "reftable/screens/site_dialog_screen.h"
 
+#include "draw/pixel_font.h"
 #include "reftable/artwork/control_art.h"
-#include "reftable/artwork/pixel_font.h"
 
 namespace {
 

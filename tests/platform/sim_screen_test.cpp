@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,37 @@ TEST_F(SimScreenTest, HiddenAndMinimisedWindowsAreNotDrawn) {
   desktop_->SetVisible(front, true);
   EXPECT_EQ(PixelAt(500, 500), kDesk);
   EXPECT_EQ(paints, 1);
+}
+
+TEST_F(SimScreenTest, StampedPainterPaintsAgainOnlyWhenTheStampOrTheSizeChanged) {
+  Make();
+  const WindowHandle w = Filled({0, 0, 100, 100}, kRed);
+  int paints = 0;
+  std::uint64_t stamp = 1;
+  desktop_->SetPainter(
+      w,
+      [&](RgbImage& surface) {
+        ++paints;
+        surface.At(0, 0) = MakeColour(static_cast<int>(stamp), 0, 0);
+      },
+      [&stamp] { return stamp; });
+
+  EXPECT_EQ(PixelAt(0, 0), MakeColour(1, 0, 0));
+  EXPECT_EQ(PixelAt(0, 0), MakeColour(1, 0, 0));
+  EXPECT_EQ(paints, 1);
+  // A move shows the kept surface in its new place.
+  desktop_->MoveWindow(w, {10, 10, 110, 110});
+  EXPECT_EQ(PixelAt(10, 10), MakeColour(1, 0, 0));
+  EXPECT_EQ(PixelAt(50, 50), kRed);
+  EXPECT_EQ(paints, 1);
+
+  stamp = 2;
+  EXPECT_EQ(PixelAt(10, 10), MakeColour(2, 0, 0));
+  EXPECT_EQ(paints, 2);
+  desktop_->ResizeWindow(w, 50, 50);
+  EXPECT_EQ(PixelAt(10, 10), MakeColour(2, 0, 0));
+  EXPECT_EQ(PixelAt(80, 80), kDesk);
+  EXPECT_EQ(paints, 3);
 }
 
 TEST_F(SimScreenTest, PainterDrawsTheOuterAreaClippedToTheScreen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "reftable/host/table_host.h"
 #include "reftable/screens/card_table_layout.h"
@@ -92,6 +93,15 @@ struct UserAtTable {
   }
   Point Stock() const {
     return OnTable({table_layout::kStockCard.x + 30, table_layout::kStockCard.y + 40});
+  }
+
+  // The page as a grab of the screen shows it.
+  RgbImage PageShown() {
+    Rect page;
+    desktop.WindowRect(host.Page(), page);
+    RgbImage image;
+    desktop.GrabScreen({page.left, page.top, page.right - 1, page.bottom - 1}, image);
+    return image;
   }
 
   SimDesktop desktop;
@@ -186,6 +196,56 @@ TEST(TableHost, AGamePlayedByClicksAloneScoresAsTheRulesSay) {
   EXPECT_EQ(t.game.Score(0), 0);
   EXPECT_TRUE(t.opponent.Done());
   EXPECT_EQ(t.host.StrayClicks(), 0);
+}
+
+// The window is drawn anew only when something changed; every change shows at the next grab.
+TEST(TableHost, EveryChangeShowsAtTheNextGrab) {
+  UserAtTable t(/*inviteFirst=*/true);
+  const auto invitation = [](bool lit) {
+    InvitationView view;
+    view.layout = PageLayout::kTall;
+    view.buttonLit = lit;
+    return RenderInvitation(view);
+  };
+  const auto table = [&t] { return RenderCardTable(t.host.View()); };
+  const auto tableUnder = [&t](SiteDialog dialog, bool lit) {
+    RgbImage page = RenderCardTable(t.host.View());
+    DrawSiteDialog(page, dialog, lit);
+    return page;
+  };
+  const Point robot = t.Centre(kInvitationPlayRobot, InvitationOrigin(PageLayout::kTall));
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::function<RgbImage()> shows;
+  } steps[] = {
+      {"nothing yet", [] {}, [&] { return invitation(false); }},
+      {"pointer on the button", [&] { t.desktop.UserMove(t.OnScreen(robot)); },
+       [&] { return invitation(true); }},
+      {"pointer off it",
+       [&] {
+         t.desktop.UserMove(t.OnScreen({5, 5}));
+       },
+       [&] { return invitation(false); }},
+      {"button clicked", [&] { t.Click(robot); }, table},
+      {"question asked", [&] { t.host.AskForMoreTime(); }, table},
+      {"dialog shown", [&] { t.host.ShowDialog(SiteDialog::kContinue); },
+       [&] { return tableUnder(SiteDialog::kContinue, false); }},
+      {"pointer on its button",
+       [&] { t.desktop.UserMove(t.OnScreen(CentreOf(SiteDialogButton(SiteDialog::kContinue)))); },
+       [&] { return tableUnder(SiteDialog::kContinue, true); }},
+      {"back to a new game",
+       [&] {
+         t.game.NewGame(0);
+         t.host.ReturnToGame();
+       },
+       table},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    EXPECT_TRUE(t.PageShown().pixels == step.shows().pixels);
+  }
 }
 
 TEST(TableHost, ClicksOnNothingAreCountedAsStray) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "draw/paint.h"
 #include "platform/sim/sim_desktop.h"
-#include "reftable/artwork/paint.h"
 
 // A browser window on the simulated desktop whose page area shows a picture of the site's
 // page: a top-level "Chrome_WidgetWin_1" window with a title and, below its tab strip and

@@ -1,4 +1,4 @@
-#include "reftable/artwork/pixel_font.h"
+#include "draw/pixel_font.h"
 
 #include <map>
 #include <vector>
@@ -90,6 +90,28 @@ const std::map<char, Bitmap>& Digits() {
   return digits;
 }
 
+const std::map<char, Bitmap>& SmallCharacters() {
+  static const std::map<char, Bitmap> small = {
+      {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+      {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+      {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+      {'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
+      {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+      {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+      {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+      {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+      {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+      {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+      {'-', {"....", "....", "....", "####", "....", "....", "...."}},
+      {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+      {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
+      {'d', {"....#", "....#", ".####", "#...#", "#...#", "#...#", ".####"}},
+      {'w', {".....", ".....", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#."}},
+      {' ', {"...", "...", "...", "...", "...", "...", "..."}},
+  };
+  return small;
+}
+
 const Bitmap& Glyph(const std::map<char, Bitmap>& font, char c, char fallback) {
   const auto it = font.find(c);
   return it != font.end() ? it->second : font.at(fallback);
@@ -116,6 +138,7 @@ void Draw(RgbImage& image, const std::map<char, Bitmap>& font, int left, int top
 
 constexpr int kLetterGap = 2;
 constexpr int kDigitGap = 2;
+constexpr int kSmallGap = 1;
 
 }  // namespace
 
@@ -133,4 +156,12 @@ int DigitsWidth(const std::string& digits) {
 
 void DrawDigits(RgbImage& image, int left, int top, const std::string& digits, Colour c) {
   Draw(image, Digits(), left, top, digits, '0', kDigitGap, c);
+}
+
+int SmallTextWidth(const std::string& text) {
+  return Width(SmallCharacters(), text, ' ', kSmallGap);
+}
+
+void DrawSmallText(RgbImage& image, int left, int top, const std::string& text, Colour c) {
+  Draw(image, SmallCharacters(), left, top, text, ' ', kSmallGap, c);
 }

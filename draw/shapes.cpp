@@ -1,4 +1,4 @@
-#include "reftable/artwork/shapes.h"
+#include "draw/shapes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "reftable/artwork/paint.h"
+#include "draw/paint.h"
 
 // Outlines drawn with 4 × 4 samples per pixel. Shape coordinates are in eighths of a pixel
 // (sub-pixel units) so that designs can be written in pixels with fractions and still be
