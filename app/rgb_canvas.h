@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/panel_canvas.h"
+
+// The panel canvas over a picture in memory, clipped to it. Text is the small pixel font of
+// draw/pixel_font.h: enough for the panel's "dw" and its numbers.
+class RgbCanvas : public PanelCanvas {
+ public:
+  explicit RgbCanvas(RgbImage& target) : target_(target) {}
+
+  void CopyRegion(const RgbImage& picture, int sourceX, int sourceY, int width, int height, int x,
+                  int y) override;
+  void DrawTransparent(const RgbImage& picture, int x, int y) override;
+  void DrawStretchedTransparent(const RgbImage& picture, int x, int y, int width,
+                                int height) override;
+  void DrawCentredText(const std::string& text, const Rect& box) override;
+
+  // Rows between the tops of two lines of text.
+  static constexpr int kLineHeight = 9;
+
+ private:
+  RgbImage& target_;
+};
