@@ -8,6 +8,8 @@
 #include "tools/tavlo_lab/duel_command.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/pictures_command.h"
+#include "tools/tavlo_lab/play_command.h"
 #include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/render_command.h"
 #include "tools/tavlo_lab/screen_commands.h"
@@ -42,6 +44,9 @@ const char kUsage[] =
     "  capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]\n"
     "          [--hand \"CARDS\"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]\n"
     "          NAME: table, questions, result, game-over, invitation, lobby, site\n"
+    "  play --games N [--seed S] [--layout site|tall] [--speed 1..10] [--faults]\n"
+    "       [--frames DIR]\n"
+    "  pictures [--out DIR] [--panel FILE.png]\n"
     "Cards are a rank letter then a suit letter: TH, AS, 7C. Rectangles are inclusive.\n";
 
 using Command = std::function<std::string(const std::vector<std::string>&)>;
@@ -50,9 +55,10 @@ using Command = std::function<std::string(const std::vector<std::string>&)>;
 
 int main(int argc, char** argv) {
   const std::map<std::string, Command> commands = {
-      {"scan", ScanCommand},     {"evaluate", EvaluateCommand}, {"search", SearchCommand},
-      {"glyphs", GlyphsCommand}, {"find", FindCommand},         {"read", ReadCommand},
-      {"render", RenderCommand}, {"capture", CaptureCommand},   {"duel", DuelCommand}};
+      {"scan", ScanCommand},         {"evaluate", EvaluateCommand}, {"search", SearchCommand},
+      {"glyphs", GlyphsCommand},     {"find", FindCommand},         {"read", ReadCommand},
+      {"render", RenderCommand},     {"capture", CaptureCommand},   {"duel", DuelCommand},
+      {"pictures", PicturesCommand}, {"play", PlayCommand}};
   const std::string name = argc > 1 ? argv[1] : "";
   if (name == "--help" || name == "-h" || name == "help") {
     std::cout << kUsage;

@@ -1,0 +1,286 @@
+// Tavlo whole (play cycle, reader, engine, clicks) plays the reference table on the simulated
+// desktop in virtual time, as a user would run it: one click on AutoPlay, then game after game,
+// and every way AutoPlay stops.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/play/play_faults.h"
+#include "tools/play/play_session.h"
+
+namespace {
+
+constexpr std::uint64_t kGameLimitMs = 60ull * 60 * 1000;
+
+std::string StatusLine(const PlaySession& session) {
+  return session.tavlo.panes.Text(StatusPanes::kStatusLine);
+}
+
+// A session whose user has switched AutoPlay on with a click on the button.
+void StartAutoPlay(PlaySession& session) {
+  session.Run(1500);
+  session.ClickAutoPlay();
+  session.Run(600);
+  ASSERT_TRUE(session.tavlo.cycle.IsAutoPlay());
+}
+
+// Runs until Tavlo's own play has moved the game on (a card or a button), at most `ms`.
+bool RunUntilPlayed(PlaySession& session, int ms) {
+  const std::size_t clicks = session.desktop.ClickLog().size();
+  session.Run(ms, [&] { return session.desktop.ClickLog().size() != clicks; });
+  return session.desktop.ClickLog().size() != clicks;
+}
+
+}  // namespace
+
+TEST(AutoPlay, PlaysGameAfterGameFromTheInvitationOnBothPages) {
+  for (const auto& [seed, layout] : {std::pair{11u, PageLayout::kTall}, {12u, PageLayout::kSite}}) {
+    SCOPED_TRACE(seed);
+    PlaySession session({.seed = seed, .layout = layout});
+    session.Run(1500);
+    EXPECT_EQ(StatusLine(session), "Monitoring game...");
+    EXPECT_FALSE(session.window.AutoPlayLook());
+    session.ClickAutoPlay();
+    session.Run(600);
+    ASSERT_TRUE(session.tavlo.cycle.IsAutoPlay());
+    EXPECT_TRUE(session.window.AutoPlayLook());
+    EXPECT_EQ(StatusLine(session), "Playing...");
+
+    ASSERT_TRUE(session.PlayGames(2, kGameLimitMs))
+        << "stuck for a minute: " << StatusLine(session);
+    EXPECT_EQ(session.host.StrayClicks(), 0);
+    EXPECT_EQ(session.tavlo.statistics.Games(), session.GamesFinished());
+    EXPECT_EQ(session.tavlo.statistics.Won(), session.GamesWon());
+    EXPECT_EQ(session.tavlo.panes.Text(StatusPanes::kGames),
+              "Games: " + std::to_string(session.GamesFinished()));
+    EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+    // Pane 1 shows the play time once the window has been open a minute.
+    EXPECT_EQ(session.tavlo.panes.Text(StatusPanes::kElapsed).size(), 8u);
+  }
+}
+
+TEST(AutoPlay, StopsAtTheGamesEndWhenNotToPlayAgain) {
+  PlaySession session({.seed = 13, .alwaysPlayAgain = false});
+  StartAutoPlay(session);
+  ASSERT_TRUE(session.PlayGames(1, kGameLimitMs));
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_FALSE(session.window.AutoPlayLook());
+  session.Run(10'000);
+  EXPECT_EQ(session.game.GetPhase(), Phase::kGameOver);  // PLAY AGAIN was not pressed
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+  EXPECT_EQ(session.tavlo.statistics.Games(), 1);
+}
+
+TEST(AutoPlay, TheStopFaceStopsAtOnceEvenWhileTheSearchIsAwaited) {
+  PlaySession session({.seed = 14, .layout = PageLayout::kSite});
+  // The user presses Stop in the moment after a step has handed the table to the search.
+  bool pressed = false;
+  session.afterTimer = [&](int id) {
+    if (id == kAutoPlayTimer && !session.tavlo.cycle.IsStepReady() && !pressed) {
+      pressed = true;
+      session.ClickAutoPlay();
+    }
+  };
+  StartAutoPlay(session);
+  session.Run(60'000, [&] { return pressed && !session.tavlo.cycle.IsAutoPlay(); });
+  ASSERT_TRUE(pressed);
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_FALSE(session.window.AutoPlayLook());
+  const std::size_t clicks = session.desktop.ClickLog().size();
+  session.Run(20'000);
+  EXPECT_EQ(session.desktop.ClickLog().size(), clicks) << "a move was played after Stop";
+  EXPECT_TRUE(session.tavlo.cycle.IsStepReady());  // the wait ended and freed the buttons
+}
+
+TEST(AutoPlay, PlayTimeLimitFinishesTheGameThenStopsAndAFreshStartGivesAFullPeriod) {
+  // The slowest speed: an hour of play in fewer ticks.
+  PlaySession session({.seed = 15, .layout = PageLayout::kSite, .playSpeed = 10, .playTime = 0});
+  StartAutoPlay(session);
+  EXPECT_EQ(session.desktop.TimerPeriod(kPlayTimeLimitTimer), 3'600'000);
+  session.Run(3'600'000, [&] { return !session.tavlo.flags.alwaysPlayAgain; });
+  ASSERT_FALSE(session.tavlo.flags.alwaysPlayAgain);
+  const int gamesAtLimit = session.GamesFinished();
+  ASSERT_TRUE(session.PlayGames(1, kGameLimitMs));
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.GamesFinished(), gamesAtLimit + 1);
+  EXPECT_EQ(session.game.GetPhase(), Phase::kGameOver);
+
+  session.ClickAutoPlay();
+  session.Run(600);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_TRUE(session.tavlo.flags.alwaysPlayAgain);
+  EXPECT_EQ(session.desktop.TimerPeriod(kPlayTimeLimitTimer), 3'600'000);
+  EXPECT_TRUE(session.PlayGames(1, kGameLimitMs));
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());  // on into the next game
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+}
+
+TEST(AutoPlay, WatchdogStopsOnAStillHoldButNotOnTheButtonOrAMovingHold) {
+  PlaySession session({.seed = 16, .layout = PageLayout::kSite});
+  StartAutoPlay(session);
+  const Point free{1500, 1000};
+
+  // Held on the Stop face: the button's own click decides, not the watchdog.
+  session.desktop.UserPress(session.window.AutoPlayButtonCentre());
+  session.Run(5000);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  session.desktop.UserRelease();
+
+  // A hold that moves more than 15 pixels between ticks starts its 3 s again.
+  session.desktop.UserPress(free);
+  for (int step = 1; step <= 6; ++step) {
+    session.Run(900);
+    session.desktop.UserMove({free.x - 40 * step, free.y});
+  }
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+
+  // Held still: stopped once the hold is 3 s old.
+  session.Run(2500);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  session.Run(1500);
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  session.desktop.UserRelease();
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+}
+
+TEST(AutoPlay, StopsWhenTheGameWindowIsClosed) {
+  PlaySession session({.seed = 17, .layout = PageLayout::kSite});
+  StartAutoPlay(session);
+  session.Run(5000);
+  session.desktop.DestroyWindow(session.host.Window());
+  session.Run(4000);
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_FALSE(session.window.AutoPlayLook());
+  EXPECT_EQ(StatusLine(session), "Game Not Found");
+  // Nothing to switch on now.
+  session.ClickAutoPlay();
+  session.Run(1000);
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+}
+
+TEST(AutoPlay, BringsTheGameBackToTheFrontAfterTheGrace) {
+  PlaySession session({.seed = 18, .layout = PageLayout::kSite});
+  StartAutoPlay(session);
+  const WindowHandle other =
+      session.desktop.CreateWindow({"Notepad", "Untitled - Notepad", {1200, 500, 1700, 900}});
+  session.desktop.SetForegroundWindow(other);
+  session.Run(2500);
+  EXPECT_EQ(session.desktop.ForegroundWindow(), other);  // the user has 3 s there
+  session.Run(2000);
+  EXPECT_EQ(session.desktop.ForegroundWindow(), session.host.Window());
+  EXPECT_TRUE(RunUntilPlayed(session, 30'000));
+}
+
+TEST(AutoPlay, PausesWhileTheBugReportFormIsOpen) {
+  PlaySession session({.seed = 19, .layout = PageLayout::kSite});
+  session.Run(1500);
+  const WindowHandle form =
+      session.desktop.CreateWindow({"libBRDlg", "Send Bug Report", {1300, 600, 1700, 900}});
+  session.tavlo.panes.SetStatusText(StatusPanes::kStatusLine, "", false);
+  session.Run(3000);
+  EXPECT_EQ(StatusLine(session), "");  // no tick read or searched
+  session.desktop.DestroyWindow(form);
+  session.Run(1000);
+  EXPECT_EQ(StatusLine(session), "Monitoring game...");
+}
+
+TEST(AutoPlay, PressesTheSitesPromptsAndLeavesTheLobbyAlone) {
+  PlaySession session({.seed = 20, .layout = PageLayout::kSite});
+  StartAutoPlay(session);
+  for (const SiteDialog dialog :
+       {SiteDialog::kContinue, SiteDialog::kContinueGame, SiteDialog::kBackToGame}) {
+    SCOPED_TRACE(static_cast<int>(dialog));
+    session.host.ShowDialog(dialog);
+    session.Run(15'000, [&] { return !session.host.Dialog(); });
+    EXPECT_FALSE(session.host.Dialog().has_value());
+  }
+  session.host.ShowLobby(0, false);
+  const std::size_t clicks = session.desktop.ClickLog().size();
+  session.Run(10'000);
+  EXPECT_EQ(session.desktop.ClickLog().size(), clicks);
+  EXPECT_EQ(session.window.LastRecord(), BlankRecord());
+  session.host.ReturnToGame();
+  EXPECT_TRUE(RunUntilPlayed(session, 30'000));
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+}
+
+TEST(Monitoring, AlwaysHintShowsTheEnginesMoveWithoutPlayingIt) {
+  PlaySession session({.seed = 23, .layout = PageLayout::kSite});
+  session.Run(1500);  // the invitation: its button is the hint
+  EXPECT_EQ(session.window.LastHints(), HintList{kPlayRobotButton});
+  session.tavlo.cycle.PlayHint();  // one move: PLAY ROBOT
+  session.Run(3000);
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.host.Screen(), TableScreen::kCardTable);
+  const std::size_t clicks = session.desktop.ClickLog().size();
+  session.Run(20'000, [&] { return session.game.ToMove() == 0; });
+  session.Run(2000);
+  const HintList shown = session.window.LastHints();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown, session.tavlo.engine.GetHints(session.window.LastRecord()));
+  // The panel's arrow is on the hinted place, shown at every other tick.
+  EXPECT_NE(session.panel.Pointer(1), (Point{-1, -1}));
+  bool shownAtTick[4];
+  for (bool& arrow : shownAtTick) {
+    session.Run(500);
+    arrow = session.panel.BlinkShown();
+  }
+  EXPECT_NE(shownAtTick[0], shownAtTick[1]);
+  EXPECT_NE(shownAtTick[1], shownAtTick[2]);
+  EXPECT_NE(shownAtTick[2], shownAtTick[3]);
+  EXPECT_EQ(session.desktop.ClickLog().size(), clicks);  // monitoring never clicks
+}
+
+TEST(Monitoring, ShowHintAndPlayHintOnDemand) {
+  // A slow opponent: its turns are long enough to press "Play Hint" in.
+  PlaySession session(
+      {.seed = 24, .layout = PageLayout::kSite, .alwaysHint = false, .opponentThinkMs = 10'000});
+  session.Run(1500);
+  session.tavlo.cycle.PlayHint();  // PLAY ROBOT
+  session.Run(30'000, [&] { return session.game.ToMove() == 0; });
+  session.Run(1000);
+  const int shownBefore = session.window.HintsShown();
+  session.tavlo.cycle.ShowHint();
+  session.Run(200);
+  EXPECT_GT(session.window.HintsShown(), shownBefore);
+  EXPECT_FALSE(session.window.LastHints().empty());
+
+  // One move a press, then AutoPlay is off again; the user's turn ends after two.
+  for (int press = 0; press < 3 && session.game.ToMove() == 0; ++press) {
+    const std::size_t clicks = session.desktop.ClickLog().size();
+    session.tavlo.cycle.PlayHint();
+    EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+    session.Run(3000, [&] { return !session.tavlo.cycle.IsAutoPlay(); });
+    EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+    EXPECT_GT(session.desktop.ClickLog().size(), clicks);
+    session.Run(1000);
+  }
+  ASSERT_EQ(session.game.ToMove(), 1);
+
+  // The opponent's turn: nothing to play, and after 3 s "Play Hint" gives up.
+  const std::size_t clicks = session.desktop.ClickLog().size();
+  session.tavlo.cycle.PlayHint();
+  session.Run(2500);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  session.Run(1000);
+  EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.desktop.ClickLog().size(), clicks);
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+}
+
+TEST(AutoPlay, SurvivesFaultsInjectedAtRandom) {
+  for (const auto& [seed, layout] : {std::pair{21u, PageLayout::kTall}, {22u, PageLayout::kSite}}) {
+    SCOPED_TRACE(seed);
+    PlaySession session({.seed = seed, .layout = layout});
+    PlayFaults faults(session, seed);
+    session.everySlice = [&] { faults.Step(); };
+    StartAutoPlay(session);
+    session.Run(kGameLimitMs,
+                [&] { return faults.Injected() >= PlayFaults::kKinds && faults.Idle(); });
+    EXPECT_EQ(faults.Injected(), PlayFaults::kKinds);
+    EXPECT_EQ(faults.Survived(), PlayFaults::kKinds);
+    EXPECT_EQ(faults.Failures(), "");
+    EXPECT_LT(session.StillMs(), 60'000u) << StatusLine(session);
+    EXPECT_EQ(session.host.StrayClicks(), 0);
+  }
+}

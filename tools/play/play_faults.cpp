@@ -1,0 +1,138 @@
+#include "tools/play/play_faults.h"
+
+namespace {
+
+constexpr std::uint32_t kRecoverMs = 60'000;
+constexpr Point kFreeDesktopPoint{1500, 1000};  // nothing of Tavlo's or the game's lies there
+
+}  // namespace
+
+PlayFaults::PlayFaults(PlaySession& session, unsigned seed) : session_(session), random_(seed) {
+  firstKind_ = Between(0, kKinds - 1);
+  nextFaultTick_ =
+      session_.desktop.TickCount() + static_cast<std::uint32_t>(Between(10, 30)) * 1000;
+}
+
+int PlayFaults::Between(int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(random_);
+}
+
+const char* PlayFaults::Name(Kind kind) {
+  switch (kind) {
+    case Kind::kCoverWindow:
+      return "cover-window";
+    case Kind::kMoveWindow:
+      return "move-window";
+    case Kind::kResizeWindow:
+      return "resize-window";
+    case Kind::kGarbledFrame:
+      return "garbled-frame";
+    case Kind::kMouseHold:
+      return "mouse-hold";
+    default:
+      return "bug-report";
+  }
+}
+
+void PlayFaults::Step() {
+  const std::uint32_t now = session_.desktop.TickCount();
+  if (active_) {
+    if (static_cast<std::int32_t>(now - faultEndTick_) >= 0)
+      End();
+  } else if (judging_) {
+    Judge();
+  } else if (static_cast<std::int32_t>(now - nextFaultTick_) >= 0 &&
+             session_.tavlo.cycle.IsAutoPlay()) {
+    // Each kind in turn, so a few faults cover them all; moments and sizes are at random.
+    Begin(static_cast<Kind>((firstKind_ + injected_) % kKinds));
+  }
+}
+
+void PlayFaults::Begin(Kind kind) {
+  SimDesktop& desktop = session_.desktop;
+  const WindowHandle game = session_.host.Window();
+  desktop.WindowRect(game, gameRect_);
+  const Rect& r = gameRect_;
+  const std::uint32_t now = desktop.TickCount();
+  active_ = kind;
+  ++injected_;
+  int durationMs = 0;
+  switch (kind) {
+    case Kind::kCoverWindow:
+      // Dragged over the game, so it has the user's attention too.
+      faultWindow_ = desktop.CreateWindow({"Notepad",
+                                           "Untitled - Notepad",
+                                           {r.left + 120, r.top + 200, r.left + 720, r.top + 600}});
+      desktop.SetForegroundWindow(faultWindow_);
+      durationMs = Between(2000, 6000);
+      break;
+    case Kind::kMoveWindow: {
+      const int dx = Between(-30, 60), dy = Between(-20, 40);
+      desktop.MoveWindow(game, {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+      break;
+    }
+    case Kind::kResizeWindow:
+      desktop.MoveWindow(
+          game, {r.left, r.top, r.right + Between(-120, 120), r.bottom + Between(-60, 60)});
+      durationMs = Between(2000, 5000);
+      break;
+    case Kind::kGarbledFrame: {
+      faultWindow_ = desktop.CreateWindow(
+          {"Static", "", {r.left + 60, r.top + 120, r.left + 800, r.top + 700}});
+      const unsigned noiseSeed = random_();
+      desktop.SetPainter(faultWindow_, [noiseSeed](RgbImage& surface) {
+        std::mt19937 noise(noiseSeed);
+        for (Colour& pixel : surface.pixels)
+          pixel = noise() & 0xFFFFFFu;
+      });
+      durationMs = Between(200, 700);
+      break;
+    }
+    case Kind::kMouseHold:
+      desktop.UserPress(kFreeDesktopPoint);
+      durationMs = Between(3500, 5000);
+      break;
+    case Kind::kBugReport:
+      faultWindow_ = desktop.CreateWindow({"libBRDlg", "Send Bug Report", {1300, 600, 1700, 900}});
+      durationMs = Between(3000, 8000);
+      break;
+  }
+  faultEndTick_ = now + static_cast<std::uint32_t>(durationMs);
+}
+
+void PlayFaults::End() {
+  SimDesktop& desktop = session_.desktop;
+  switch (*active_) {
+    case Kind::kResizeWindow:
+      desktop.MoveWindow(session_.host.Window(), gameRect_);
+      break;
+    case Kind::kMouseHold:
+      desktop.UserRelease();
+      break;
+    default:
+      break;
+  }
+  if (faultWindow_ != kNoWindow)
+    desktop.DestroyWindow(faultWindow_);
+  faultWindow_ = kNoWindow;
+  // A hold long enough stops AutoPlay, as it should; the user then switches it on again.
+  if (!session_.tavlo.cycle.IsAutoPlay())
+    session_.ClickAutoPlay();
+  judging_ = active_;
+  active_.reset();
+  judgeSinceTick_ = desktop.TickCount();
+}
+
+void PlayFaults::Judge() {
+  const std::uint32_t now = session_.desktop.TickCount();
+  const std::uint32_t sinceEnd = now - judgeSinceTick_;
+  if (session_.tavlo.cycle.IsAutoPlay() && session_.StillMs() < sinceEnd) {
+    ++survived_;
+  } else if (sinceEnd < kRecoverMs) {
+    return;
+  } else {
+    failures_ += std::string(failures_.empty() ? "" : ",") + Name(*judging_);
+  }
+  judging_.reset();
+  nextFaultTick_ = now + static_cast<std::uint32_t>(Between(20, 60)) * 1000;
+}
