@@ -245,10 +245,12 @@ void DeckKnowledge::TrackDiscardPile(const CardList& cards, const CCard& top,
 
 // An upcard taken while the PASS button was shown never entered the discard history, so the
 // pile cannot tell its take. Once it has left the pile and sits in the user's hand, the user took
-// it and may not throw it this turn. This runs before the pile's new cards are booked, so a throw
-// already made after the take still clears lastTaken.
+// it and may not throw it this turn. While it stays on top after the PASS button has gone, the
+// user passed it and the game wants the stock. This runs before the pile's new cards are booked,
+// so a throw already made after the take still clears lastTaken.
 void DeckKnowledge::TrackOfferedUpcard(const CCard& top, bool passOffered,
                                        const TableRecord& record) {
+  memory_.upcardPassed = false;
   if (passOffered) {
     if (top.IsValid())
       offeredUpcard_ = top;
@@ -258,8 +260,10 @@ void DeckKnowledge::TrackOfferedUpcard(const CCard& top, bool passOffered,
     return;
   const bool leftPile =
       IsSet(record, kEmptyDiscardPile) || (top.IsValid() && !top.IsSameCard(offeredUpcard_));
-  if (!leftPile)
+  if (!leftPile) {
+    memory_.upcardPassed = true;
     return;
+  }
   if (Contains(memory_.myHand, offeredUpcard_))
     memory_.lastTaken = offeredUpcard_;
   else if (top.IsValid())

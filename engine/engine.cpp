@@ -15,6 +15,7 @@ SearchInputs Engine::Capture(const TableRecord& record) const {
   SearchInputs in;
   in.hand = memory_.myHand;
   in.upcard = memory_.upcard;
+  in.upcardPassed = memory_.upcardPassed;
   in.lastTaken = memory_.lastTaken;
   in.helpList = memory_.helpList;
   in.record = record;

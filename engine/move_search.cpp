@@ -87,7 +87,7 @@ Point MoveSearch::DrawDecision() {
   // would be refused by the game, tick after tick.
   if (!IsSet(in_.record, kBrightStrip) && !IsSet(in_.record, kPassButton))
     return kNoMove;
-  if (meldPointsWithUpcard > meldPoints_ || after <= KnockMax())
+  if (!in_.upcardPassed && (meldPointsWithUpcard > meldPoints_ || after <= KnockMax()))
     return {in_.upcard.x, in_.upcard.y};
   if (IsSet(in_.record, kPassButton))
     return kPassMove;

@@ -27,6 +27,7 @@ struct GameOptions {
 struct SearchInputs {
   CardList hand;
   CCard upcard;
+  bool upcardPassed = false;
   CCard lastTaken;
   CardList helpList;
   TableRecord record = BlankRecord();

@@ -14,6 +14,7 @@ void TableMemory::ResetForNewDeal() {
   opponentDiscards.clear();
   helpList.clear();
   upcard = CCard();
+  upcardPassed = false;
   lastTaken = CCard();
   knockLimit = 0;
   deck = FreshDeckKnowledge();

@@ -20,6 +20,9 @@ struct TableMemory {
   CardList opponentDiscards;  // each card at most once
   CardList helpList;          // a card may appear more than once
   CCard upcard;
+  // The upcard is the deal's first one, offered to the user with PASS and passed: the game now
+  // wants a draw from the stock, and a click on the pile is refused.
+  bool upcardPassed = false;
   CCard lastTaken;
   int knockLimit = 0;
   DeckKnowledgeTable deck = FreshDeckKnowledge();

@@ -202,6 +202,19 @@ TEST_F(DeckKnowledgeTest, UpcardTakenWhilePassWasShownIsLastTaken) {
   }
 }
 
+TEST_F(DeckKnowledgeTest, AFirstUpcardPassedByTheUserAsksForTheStockWhileItLies) {
+  Read(kHand, "9H", {kNewDeal, kPassButton});
+  EXPECT_FALSE(memory.upcardPassed);  // still offered
+  Read(kHand, "9H");
+  EXPECT_TRUE(memory.upcardPassed);
+  Read(kHand + " 6D", "9H");
+  Read(kHand, "6D");
+  EXPECT_FALSE(memory.upcardPassed);  // covered by the user's discard
+  Read(kHand, "9H", {kNewDeal, kPassButton});
+  Read(kHand, "", {kEmptyDiscardPile});
+  EXPECT_FALSE(memory.upcardPassed);  // the opponent took it
+}
+
 TEST_F(DeckKnowledgeTest, HiddenHandCardsAreBlankAndEndRunsAsRebuiltCards) {
   settings.myCardsHide = true;
   const std::string hand = "8S 2C 3C 4C 5H 6H 7H 9D KC QD";

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr std::uint32_t kRecoverMs = 60'000;
+constexpr std::uint32_t kPressAgainMs = 2000;
 constexpr Point kFreeDesktopPoint{1500, 1000};  // nothing of Tavlo's or the game's lies there
 
 }  // namespace
@@ -115,9 +116,6 @@ void PlayFaults::End() {
   if (faultWindow_ != kNoWindow)
     desktop.DestroyWindow(faultWindow_);
   faultWindow_ = kNoWindow;
-  // A hold long enough stops AutoPlay, as it should; the user then switches it on again.
-  if (!session_.tavlo.cycle.IsAutoPlay())
-    session_.ClickAutoPlay();
   judging_ = active_;
   active_.reset();
   judgeSinceTick_ = desktop.TickCount();
@@ -126,6 +124,12 @@ void PlayFaults::End() {
 void PlayFaults::Judge() {
   const std::uint32_t now = session_.desktop.TickCount();
   const std::uint32_t sinceEnd = now - judgeSinceTick_;
+  // A still hold, or a game window that was lost for a moment, stops AutoPlay, as it should.
+  // The user then switches it on again, pressing again while the game is still being found.
+  if (!session_.tavlo.cycle.IsAutoPlay() && now - lastPressTick_ >= kPressAgainMs) {
+    session_.ClickAutoPlay();
+    lastPressTick_ = now;
+  }
   if (session_.tavlo.cycle.IsAutoPlay() && session_.StillMs() < sinceEnd) {
     ++survived_;
   } else if (sinceEnd < kRecoverMs) {

@@ -53,6 +53,7 @@ class PlayFaults {
   // After a fault: Tavlo is judged on the game moving on, in AutoPlay, within a minute.
   std::optional<Kind> judging_;
   std::uint32_t judgeSinceTick_ = 0;
+  std::uint32_t lastPressTick_ = 0;
   std::uint64_t judgeStillMs_ = 0;
   int injected_ = 0;
   int survived_ = 0;
