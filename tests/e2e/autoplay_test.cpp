@@ -126,7 +126,9 @@ TEST(AutoPlay, WatchdogStopsOnAStillHoldButNotOnTheButtonOrAMovingHold) {
   EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
   session.desktop.UserRelease();
 
-  // A hold that moves more than 15 pixels between ticks starts its 3 s again.
+  // A hold that moves more than 15 pixels between ticks starts its 3 s again. Nothing is played
+  // while the user holds the button.
+  const std::size_t inputBeforeHold = session.desktop.InputLog().size();
   session.desktop.UserPress(free);
   for (int step = 1; step <= 6; ++step) {
     session.Run(900);
@@ -139,6 +141,7 @@ TEST(AutoPlay, WatchdogStopsOnAStillHoldButNotOnTheButtonOrAMovingHold) {
   EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
   session.Run(1500);
   EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.desktop.InputLog().size(), inputBeforeHold);
   session.desktop.UserRelease();
   EXPECT_EQ(session.host.StrayClicks(), 0);
 }
