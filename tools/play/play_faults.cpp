@@ -57,6 +57,7 @@ void PlayFaults::Begin(Kind kind) {
   const std::uint32_t now = desktop.TickCount();
   active_ = kind;
   ++injected_;
+  straysAtBegin_ = session_.host.StrayClicks();
   int durationMs = 0;
   switch (kind) {
     case Kind::kCoverWindow:
@@ -137,6 +138,16 @@ void PlayFaults::Judge() {
   } else {
     failures_ += std::string(failures_.empty() ? "" : ",") + Name(*judging_);
   }
+  straysByKind_[static_cast<int>(*judging_)] += session_.host.StrayClicks() - straysAtBegin_;
   judging_.reset();
   nextFaultTick_ = now + static_cast<std::uint32_t>(Between(20, 60)) * 1000;
+}
+
+std::string PlayFaults::StraysByFault() const {
+  std::string text;
+  for (int k = 0; k < kKinds; ++k)
+    if (straysByKind_[k] > 0)
+      text += std::string(text.empty() ? "" : ",") + Name(static_cast<Kind>(k)) + ":" +
+              std::to_string(straysByKind_[k]);
+  return text;
 }

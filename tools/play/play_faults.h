@@ -34,6 +34,8 @@ class PlayFaults {
   int Survived() const { return survived_; }
   // Faults whose end Tavlo did not get over within a virtual minute, by name.
   const std::string& Failures() const { return failures_; }
+  // Stray clicks on the table from a fault's start to the end of its judging, by fault name.
+  std::string StraysByFault() const;
   static const char* Name(Kind kind);
 
  private:
@@ -55,6 +57,8 @@ class PlayFaults {
   std::uint32_t judgeSinceTick_ = 0;
   std::uint32_t lastPressTick_ = 0;
   std::uint64_t judgeStillMs_ = 0;
+  int straysAtBegin_ = 0;
+  int straysByKind_[kKinds] = {};
   int injected_ = 0;
   int survived_ = 0;
   std::string failures_;

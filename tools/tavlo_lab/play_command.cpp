@@ -83,6 +83,7 @@ std::string PlayCommand(const std::vector<std::string>& words) {
       .Field("faultsInjected", faults ? faults->Injected() : 0)
       .Field("faultsSurvived", faults ? faults->Survived() : 0)
       .Field("faultsFailed", faults ? faults->Failures() : std::string())
+      .Field("straysInFaults", faults ? faults->StraysByFault() : std::string())
       .Field("framesWritten", frames ? frames->Written() : 0)
       .Field("realSeconds", static_cast<int>(realSeconds + 0.5))
       .Field("virtualSeconds", static_cast<int>(session.VirtualMs() / 1000));
