@@ -10,6 +10,7 @@ constexpr Point kFreeDesktopPoint{1500, 1000};  // nothing of Tavlo's or the gam
 
 PlayFaults::PlayFaults(PlaySession& session, unsigned seed) : session_(session), random_(seed) {
   firstKind_ = Between(0, kKinds - 1);
+  session_.desktop.WindowRect(session_.host.Window(), home_);
   nextFaultTick_ =
       session_.desktop.TickCount() + static_cast<std::uint32_t>(Between(10, 30)) * 1000;
 }
@@ -69,8 +70,11 @@ void PlayFaults::Begin(Kind kind) {
       durationMs = Between(2000, 6000);
       break;
     case Kind::kMoveWindow: {
+      // Around where it started, so that it never wanders over Tavlo's own window.
       const int dx = Between(-30, 60), dy = Between(-20, 40);
-      desktop.MoveWindow(game, {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+      const Rect& h = home_;
+      desktop.MoveWindow(game, {h.left + dx, h.top + dy, h.left + dx + r.right - r.left,
+                                h.top + dy + r.bottom - r.top});
       break;
     }
     case Kind::kResizeWindow:

@@ -51,7 +51,8 @@ class PlayFaults {
   std::uint32_t nextFaultTick_ = 0;
   std::uint32_t faultEndTick_ = 0;
   WindowHandle faultWindow_ = kNoWindow;
-  Rect gameRect_;
+  Rect home_;      // the game window's place before the first fault
+  Rect gameRect_;  // and at the start of the current one
   // After a fault: Tavlo is judged on the game moving on, in AutoPlay, within a minute.
   std::optional<Kind> judging_;
   std::uint32_t judgeSinceTick_ = 0;
