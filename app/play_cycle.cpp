@@ -199,7 +199,7 @@ void PlayCycle::AutoPlayStep() {
   }
   stepReady_ = false;
   const HintList hints = parts_.engine.GetHints(record);
-  if (parts_.engine.IsThinking()) {
+  if (SearchAwaited(hints)) {
     parts_.platform.SetTimer(kAutoPlayWaitTimer, kSearchPollMs);
     return;
   }
@@ -208,6 +208,13 @@ void PlayCycle::AutoPlayStep() {
     return;
   if (!hints.empty() || parts_.platform.TickCount() - playHintStart_ >= kPlayHintGiveUpMs)
     ToggleAutoPlay();
+}
+
+// A search that this very call started may already have ended when the flag is looked at: its
+// move came too late for the list, so it is awaited like one still running. Otherwise how fast
+// the search thread ran would decide whether a tick plays or shows anything.
+bool PlayCycle::SearchAwaited(const HintList& hints) const {
+  return parts_.engine.IsThinking() || (hints.empty() && SearchResultPresent());
 }
 
 bool PlayCycle::SearchResultPresent() const {
@@ -236,7 +243,7 @@ void PlayCycle::ShowHint() {
     return;
   const TableRecord record = ReadAndShow();
   const HintList hints = parts_.engine.GetHints(record);
-  if (parts_.engine.IsThinking())
+  if (SearchAwaited(hints))
     parts_.platform.SetTimer(kShowHintWaitTimer, kSearchPollMs);
   else
     parts_.view.ShowHints(hints);

@@ -76,6 +76,7 @@ class PlayCycle {
   // Read the table and let the statistics and the panel see it.
   TableRecord ReadAndShow();
   bool SearchResultPresent() const;
+  bool SearchAwaited(const HintList& hints) const;
 
   PlayCycleParts parts_;
   std::uint32_t playHintStart_ = 0;

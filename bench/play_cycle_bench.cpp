@@ -23,7 +23,7 @@ void ReportCoreShare(benchmark::State& state, double seconds) {
 void MonitorTickLocated(benchmark::State& state) {
   PlaySession session({.seed = 23, .layout = PageLayout::kSite});
   session.Run(10'000, [&] { return session.tavlo.screen.IsGameLocated(); });
-  session.tavlo.cycle.PlayHint();  // PLAY ROBOT: the card table from here on
+  session.PressPlayHint();  // PLAY ROBOT: the card table from here on
   session.Run(20'000, [&] { return session.game.ToMove() == 0; });
   session.Run(1000);
   if (!session.tavlo.screen.IsGameLocated() || session.tavlo.screen.Locator().OriginKind() != 5)

@@ -211,7 +211,7 @@ TEST(Monitoring, AlwaysHintShowsTheEnginesMoveWithoutPlayingIt) {
   PlaySession session({.seed = 23, .layout = PageLayout::kSite});
   session.Run(1500);  // the invitation: its button is the hint
   EXPECT_EQ(session.window.LastHints(), HintList{kPlayRobotButton});
-  session.tavlo.cycle.PlayHint();  // one move: PLAY ROBOT
+  session.PressPlayHint();  // one move: PLAY ROBOT
   session.Run(3000);
   EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
   EXPECT_EQ(session.host.Screen(), TableScreen::kCardTable);
@@ -239,11 +239,11 @@ TEST(Monitoring, ShowHintAndPlayHintOnDemand) {
   PlaySession session(
       {.seed = 24, .layout = PageLayout::kSite, .alwaysHint = false, .opponentThinkMs = 10'000});
   session.Run(1500);
-  session.tavlo.cycle.PlayHint();  // PLAY ROBOT
+  session.PressPlayHint();  // PLAY ROBOT
   session.Run(30'000, [&] { return session.game.ToMove() == 0; });
   session.Run(1000);
   const int shownBefore = session.window.HintsShown();
-  session.tavlo.cycle.ShowHint();
+  session.PressShowHint();
   session.Run(200);
   EXPECT_GT(session.window.HintsShown(), shownBefore);
   EXPECT_FALSE(session.window.LastHints().empty());
@@ -251,7 +251,7 @@ TEST(Monitoring, ShowHintAndPlayHintOnDemand) {
   // One move a press, then AutoPlay is off again; the user's turn ends after two.
   for (int press = 0; press < 3 && session.game.ToMove() == 0; ++press) {
     const std::size_t clicks = session.desktop.ClickLog().size();
-    session.tavlo.cycle.PlayHint();
+    session.PressPlayHint();
     EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
     session.Run(3000, [&] { return !session.tavlo.cycle.IsAutoPlay(); });
     EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
@@ -262,7 +262,7 @@ TEST(Monitoring, ShowHintAndPlayHintOnDemand) {
 
   // The opponent's turn: nothing to play, and after 3 s "Play Hint" gives up.
   const std::size_t clicks = session.desktop.ClickLog().size();
-  session.tavlo.cycle.PlayHint();
+  session.PressPlayHint();
   session.Run(2500);
   EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
   session.Run(1000);

@@ -53,9 +53,13 @@ PlaySession::PlaySession(const PlayOptions& options)
 
 // The search runs in real time while virtual time stands still, so every tick finds the engine
 // where the same seed left it.
-void PlaySession::OnTimer(int id) {
+void PlaySession::WaitForTheSearch() const {
   while (tavlo.engine.IsThinking())
     std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+void PlaySession::OnTimer(int id) {
+  WaitForTheSearch();
   tavlo.cycle.OnTimer(id);
   if (afterTimer)
     afterTimer(id);
@@ -76,7 +80,22 @@ void PlaySession::ClickAutoPlay() {
   const Point centre = window.AutoPlayButtonCentre();
   desktop.UserPress(centre);
   desktop.UserRelease();
-  desktop.Post([this] { tavlo.cycle.ToggleAutoPlay(); });
+  desktop.Post([this] {
+    WaitForTheSearch();
+    tavlo.cycle.ToggleAutoPlay();
+  });
+}
+
+void PlaySession::PressShowHint() {
+  WaitForTheSearch();
+  tavlo.cycle.ShowHint();
+  PaintPanel();
+}
+
+void PlaySession::PressPlayHint() {
+  WaitForTheSearch();
+  tavlo.cycle.PlayHint();
+  PaintPanel();
 }
 
 std::string PlaySession::GameSignature() const {

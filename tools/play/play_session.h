@@ -40,6 +40,10 @@ class PlaySession {
 
   // The user's click on the AutoPlay button (with the real pointer: press, release).
   void ClickAutoPlay();
+  // The user's press of "Show Hint" and "Play Hint", handled as the window handles a command:
+  // between two messages, once the engine's search has come to rest like at every tick.
+  void PressShowHint();
+  void PressPlayHint();
   // Runs virtual time, watching the game; stops early when `until` holds.
   void Run(int ms, const std::function<bool()>& until = {});
   // Runs until `games` more games have finished and Tavlo has left the last one's end screen;
@@ -75,6 +79,7 @@ class PlaySession {
   static TableHost::Options HostOptions(const PlayOptions& options);
   static SettingsValues Settings(const PlayOptions& options);
   void OnTimer(int id);
+  void WaitForTheSearch() const;
   void Watch();
   std::string GameSignature() const;
   void PaintPanel();
