@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "settings/ini_document.h"
 #include "settings/profile_integer.h"
@@ -13,33 +14,35 @@ namespace {
 // Numbers are read through a 30-character buffer, so digits beyond the 29th never count.
 constexpr std::size_t kIntegerBufferSize = 30;
 
-enum class FileState { kMissing, kRead, kUnreadable };
-
-FileState ReadWholeFile(const std::string& path, std::string& text) {
-  text.clear();
+// The whole file, or nothing when it is not a regular file that can be read.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found)
-    return FileState::kMissing;
-  if (error || !std::filesystem::is_regular_file(status))
-    return FileState::kUnreadable;
-
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   std::ifstream in(path, std::ios::binary);
   if (error || !in)
-    return FileState::kUnreadable;
-  text.resize(static_cast<std::size_t>(size));
+    return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad())
-    return FileState::kUnreadable;
+    return std::nullopt;
   text.resize(static_cast<std::size_t>(in.gcount()));  // the file may have shrunk meanwhile
-  return FileState::kRead;
+  return text;
+}
+
+// The file a write replaces: the target of a link, so that the link stays a link.
+std::filesystem::path WriteTarget(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(path, error);
+  return error ? std::filesystem::path(path) : target;
 }
 
 // Writes the whole text to a temporary file beside `path` and renames it over `path`: the file
-// is either the old one or the new one, never half written.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".tmp";
+// is either the old one or the new one, never half written, and keeps its permissions.
+bool ReplaceFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  std::error_code ignored;
+  const std::filesystem::file_status old = std::filesystem::status(path, ignored);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out)
@@ -47,19 +50,28 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out) {
-      std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
       return false;
     }
   }
   std::error_code error;
-  std::filesystem::rename(temporary, path, error);
+  if (std::filesystem::exists(old))
+    std::filesystem::permissions(temporary, old.permissions(), error);
+  if (!error)
+    std::filesystem::rename(temporary, path, error);
   if (error) {
-    std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     return false;
   }
   return true;
+}
+
+bool IsReadOnly(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return std::filesystem::exists(status) &&
+         (status.permissions() & std::filesystem::perms::owner_write) ==
+             std::filesystem::perms::none;
 }
 
 // How the platform copies a value into the caller's buffer: a value wrapped in a matching pair
@@ -74,13 +86,40 @@ std::string CopyOut(std::string_view value, std::size_t bufferSize) {
 
 }  // namespace
 
+IniProfileFile::IniProfileFile(std::string path) : path_(std::move(path)) {}
+
+IniProfileFile::~IniProfileFile() = default;
+
+IniProfileFile::Loaded& IniProfileFile::Load() const {
+  if (loaded_)
+    return *loaded_;
+  Loaded& loaded = loaded_.emplace();
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path_, error);
+  std::optional<ProfileText> text;
+  if (status.type() == std::filesystem::file_type::not_found) {
+    loaded.state = FileState::kMissing;
+    text.emplace();
+  } else if (!error && std::filesystem::is_regular_file(status)) {
+    if (std::optional<std::string> bytes = ReadWholeFile(path_))
+      text = DecodeProfileText(*std::move(bytes));
+    loaded.state = text ? FileState::kRead : FileState::kUnreadable;
+  } else {
+    loaded.state = FileState::kUnreadable;
+  }
+  if (text)
+    loaded.encoding = text->encoding;
+  loaded.document = std::make_unique<IniDocument>(text ? std::move(text->text) : std::string());
+  return loaded;
+}
+
 std::optional<std::string> IniProfileFile::ReadValue(const std::string& section,
                                                      const std::string& key,
                                                      std::size_t bufferSize) const {
-  std::string text;
-  if (ReadWholeFile(path_, text) != FileState::kRead)
+  const Loaded& file = Load();
+  if (file.state != FileState::kRead)
     return std::nullopt;
-  const std::optional<std::string> value = IniDocument(std::move(text)).Find(section, key);
+  const std::optional<std::string> value = file.document->Find(section, key);
   if (!value)
     return std::nullopt;
   return CopyOut(*value, bufferSize);
@@ -109,16 +148,24 @@ std::string IniProfileFile::GetString(const std::string& section, const std::str
 
 bool IniProfileFile::WriteString(const std::string& section, const std::string& key,
                                  const std::string& value) {
-  std::string original;
-  const FileState state = ReadWholeFile(path_, original);
+  Loaded& file = Load();
   // Writing without having read the file would throw away everything else in it.
-  if (state == FileState::kUnreadable)
+  if (file.state == FileState::kUnreadable)
+    return false;
+  const std::filesystem::path target = WriteTarget(path_);
+  if (IsReadOnly(target))
     return false;
 
-  IniDocument document(original);
-  if (!document.Set(section, key, value))
+  const std::string before = file.document->Text();
+  if (!file.document->Set(section, key, value))
     return false;
-  if (state == FileState::kRead && document.Text() == original)
+  if (file.state == FileState::kRead && file.document->Text() == before)
     return true;
-  return ReplaceFile(path_, document.Text());
+  const std::optional<std::string> bytes = EncodeProfileText(file.document->Text(), file.encoding);
+  if (!bytes || !ReplaceFile(target, *bytes)) {
+    loaded_.reset();  // the document no longer says what the file holds
+    return false;
+  }
+  file.state = FileState::kRead;
+  return true;
 }

@@ -7,6 +7,9 @@ char GlyphCharacter(int code) {
     return '0';
   if (code >= -9 && code <= -1)
     return static_cast<char>('0' - code);
+  // A code no character has, as a damaged table may hold, reads as no character at all.
+  if (code < -255 || code >= 0)
+    return '.';
   return static_cast<char>(-code);
 }
 

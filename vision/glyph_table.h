@@ -25,7 +25,8 @@ struct GlyphSet {
   std::vector<GlyphTemplate> templates;
 };
 
-// -9999 is '0', -1 to -9 are '1' to '9', anything below -9 is the negated character code.
+// -9999 is '0', -1 to -9 are '1' to '9', -10 to -255 are the negated character code; any other
+// code is '.', no character.
 char GlyphCharacter(int code);
 
 // The set that starts at the first entry equal to setId; none when the id is absent.

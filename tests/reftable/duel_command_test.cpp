@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
+#include "tools/tavlo_lab/duel_progress.h"
 #include "tools/tavlo_lab/lab_args.h"
 
 TEST(DuelCommand, SameSeedSameFigures) {
@@ -64,4 +66,22 @@ TEST(DuelCommand, BadCommandLinesAreRefused) {
   };
   for (const auto& words : bad)
     EXPECT_THROW(DuelCommand(words), UsageError) << words[0] << " " << words.back();
+}
+
+TEST(DuelProgress, SpeaksEveryFewSecondsAndAtTheEnd) {
+  double now = 100;
+  std::ostringstream out;
+  DuelProgress progress(out, 1000, [&now] { return now; });
+  // Slow games first, far from a share of the thousand: a line as each interval passes.
+  for (int played = 1; played <= 4; ++played) {
+    now += DuelProgress::kInterval * 0.75;
+    progress.GameDone(played, played / 2);
+  }
+  // Then quick ones: nothing until the last.
+  for (int played = 5; played <= 1000; ++played)
+    progress.GameDone(played, 2);
+  EXPECT_EQ(out.str(),
+            "duel: 2/1000 games, first player won 1, 3.0 s\n"
+            "duel: 4/1000 games, first player won 2, 6.0 s\n"
+            "duel: 1000/1000 games, first player won 2, 6.0 s\n");
 }

@@ -148,7 +148,8 @@ TEST(Render, BadCommandLinesAreRefused) {
   for (const std::string& line : captures)
     EXPECT_THROW(CaptureCommand(Words(line + png)), UsageError) << line;
   RenderCommand(Words("--seed 1 --out " + shot));
-  for (const char* origin : {"--origin 5", "--origin 840,590", "--pictures 999 --origin 62,34"})
+  for (const char* origin : {"--origin 5", "--origin 840,590", "--pictures 999 --origin 62,34",
+                             "--origin 2147483647,2147483647"})
     EXPECT_THROW(CaptureCommand(Words("--screenshot " + shot + " " + origin)), UsageError)
         << origin;
 }

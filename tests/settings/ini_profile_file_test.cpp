@@ -255,6 +255,83 @@ TEST_F(IniProfileFileTest, SaveLeavesAloneWhatItCannotRead) {
   EXPECT_TRUE(std::filesystem::is_symlink(path_));
 }
 
+TEST_F(IniProfileFileTest, SaveKeepsTheFilesPermissionsAndRespectsReadOnly) {
+  using std::filesystem::perms;
+  const std::string before = "[A]\r\nx=1\r\n";
+  WriteBytes(path_, before);
+  std::filesystem::permissions(path_, perms::owner_read | perms::owner_write);
+  ASSERT_TRUE(IniProfileFile(path_).WriteString("A", "x", "2"));
+  EXPECT_EQ(std::filesystem::status(path_).permissions(), perms::owner_read | perms::owner_write);
+
+  WriteBytes(path_, before);
+  const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+  std::filesystem::permissions(path_, readOnly);
+  IniProfileFile file(path_);
+  EXPECT_FALSE(file.WriteString("A", "x", "3"));
+  EXPECT_FALSE(file.WriteString("B", "y", "4"));
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_EQ(std::filesystem::status(path_).permissions(), readOnly);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+  EXPECT_EQ(file.GetInt("A", "x", 0), 1);
+}
+
+TEST_F(IniProfileFileTest, SaveThroughALinkReplacesTheFileItNames) {
+  std::filesystem::create_directory(folder_.File("real"));
+  const std::string target = folder_.File("real/Korvane.ini");
+  WriteBytes(target, "[A]\r\nx=1\r\n");
+  std::error_code error;
+  std::filesystem::create_symlink(target, path_, error);
+  if (error)
+    GTEST_SKIP() << "no symbolic links here: " << error.message();
+
+  EXPECT_TRUE(IniProfileFile(path_).WriteString("A", "x", "2"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  EXPECT_EQ(ReadBytes(target), "[A]\r\nx=2\r\n");
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+}
+
+std::string Utf16(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+TEST_F(IniProfileFileTest, Utf16FileIsReadAndWrittenBackInUtf16) {
+  IniProfileFile file = FileWith(Utf16(u"[A]\r\nx=12\r\nname=Zo\u00EB \U0001F0A1\r\n"));
+  EXPECT_EQ(file.GetInt("A", "x", 0), 12);
+  EXPECT_EQ(file.GetString("A", "name", ""), "Zo\u00EB \U0001F0A1");
+  ASSERT_TRUE(file.WriteString("A", "y", "\u00FC"));
+  EXPECT_EQ(ReadBytes(path_), Utf16(u"[A]\r\nx=12\r\nname=Zo\u00EB \U0001F0A1\r\ny=\u00FC\r\n"));
+  // An unpaired surrogate is no text, yet it comes back as it was.
+  const std::u16string lone = u"[A]\r\n;\xD800\r\n";
+  ASSERT_TRUE(FileWith(Utf16(lone)).WriteString("B", "z", "1"));
+  EXPECT_EQ(ReadBytes(path_), Utf16(lone + u"[B]\r\nz=1\r\n"));
+
+  // What cannot be UTF-16 is not written.
+  const std::string odd = Utf16(u"[A]\r\nx=1\r\n") + "!";
+  IniProfileFile unreadable = FileWith(odd);
+  EXPECT_EQ(unreadable.GetInt("A", "x", 7), 7);
+  EXPECT_FALSE(unreadable.WriteString("A", "x", "2"));
+  EXPECT_EQ(ReadBytes(path_), odd);
+  const std::string plain = Utf16(u"[A]\r\nx=1\r\n");
+  IniProfileFile readable = FileWith(plain);
+  EXPECT_FALSE(readable.WriteString("A", "x", "\xFF"));
+  EXPECT_EQ(ReadBytes(path_), plain);
+  EXPECT_EQ(readable.GetInt("A", "x", 7), 1);
+}
+
+TEST_F(IniProfileFileTest, OneObjectReadsOneVersionOfTheFile) {
+  IniProfileFile file = FileWith("[A]\r\nx=1\r\ny=1\r\n");
+  EXPECT_EQ(file.GetInt("A", "x", 0), 1);
+  WriteBytes(path_, "[A]\r\nx=2\r\ny=2\r\n");
+  EXPECT_EQ(file.GetInt("A", "y", 0), 1);
+  EXPECT_EQ(IniProfileFile(path_).GetInt("A", "y", 0), 2);
+}
+
 TEST_F(IniProfileFileTest, SaveFailsWhenTheFolderIsMissing) {
   IniProfileFile file(folder_.File("missing/Korvane.ini"));
   EXPECT_FALSE(file.WriteString("A", "x", "2"));

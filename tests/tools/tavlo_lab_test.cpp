@@ -3,17 +3,22 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tests/settings/temp_folder.h"
 #include "tests/tools/lab_words.h"
 #include "tests/vision/glyph_fixtures.h"
+#include "tools/tavlo_lab/capture_command.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/screen_commands.h"
 #include "vision/png_codec.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #endif
 
@@ -60,6 +65,11 @@ TEST(TavloLab, BadCommandLinesAreRefused) {
       "search --hand 5H --record XX",
       "search --hand 5H --origin 100",
       "search --hand 5H --knock-limit 99999999999",
+      "search --hand 5H --knock-limit 11",
+      "search --hand 5H --knock-limit -1",
+      "search --hand 5H,6H --upcard 6h",
+      "search --hand 5H --origin 2147483647,0",
+      "search --hand 5H --origin 0,-32769",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -125,7 +135,127 @@ TEST(TavloLab, ReadReportsAScreenWithoutTheGame) {
   std::filesystem::remove_all(folder);
 }
 
+namespace {
+
+// The message of the UsageError that `run` throws; "accepted" when it throws none.
+std::string Refusal(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const UsageError& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+// The bytes of `png` with its header declaring another size; the pixels stay as they were.
+std::string Declaring(std::string png, std::uint32_t width, std::uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  return png;
+}
+
+}  // namespace
+
+TEST(TavloLab, EveryCommandRefusesWhatIsNotAPictureFile) {
+  TempFolder folder;
+  const std::string good = folder.File("good.png");
+  ASSERT_TRUE(WritePngFile(good, RgbImage(900, 700, MakeColour(30, 110, 50))));
+  const std::string png = ReadBytes(good);
+  struct Bad {
+    std::string path;
+    std::string why;
+  };
+  std::vector<Bad> bad = {
+      {folder.File(""), "is a folder"},
+      {folder.File("missing.png"), "does not exist"},
+      {folder.File("huge.png"), "declares 12000 x 12000 pixels"},
+      {folder.File("wide.png"), "declares 20000 x 1 pixels"},
+      {folder.File("text.png"), "is not a PNG picture"},
+      {folder.File("large.png"), "is larger than 64 MB"},
+  };
+  WriteBytes(bad[2].path, Declaring(png, 12000, 12000));
+  WriteBytes(bad[3].path, Declaring(png, 20000, 1));
+  WriteBytes(bad[4].path, "not a picture");
+  WriteBytes(bad[5].path, png);
+  std::filesystem::resize_file(bad[5].path, kMaxPngFileBytes + 1);
 #ifndef _WIN32
+  bad.push_back({"/dev/zero", "is not a regular file"});
+  const std::string pipe = folder.File("pipe.png");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  bad.push_back({pipe, "is not a regular file"});
+#endif
+  const std::string out = folder.File("out");
+  for (const Bad& file : bad) {
+    SCOPED_TRACE(file.path);
+    struct Use {
+      std::string (*command)(const std::vector<std::string>&);
+      std::vector<std::string> words;
+    };
+    const Use uses[] = {
+        {GlyphsCommand, {file.path, "--text", "000000", "--background", "ffffff"}},
+        {FindCommand, {file.path, good}},
+        {FindCommand, {good, file.path}},
+        {ReadCommand, {good, file.path}},
+        {CaptureCommand, {"--screenshot", file.path, "--origin", "1,1", "--out", out}},
+    };
+    for (const Use& use : uses) {
+      const std::string message = Refusal([&use] { use.command(use.words); });
+      EXPECT_NE(message.find("cannot read " + file.path + ": it " + file.why), std::string::npos)
+          << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+#ifndef _WIN32
+namespace {
+
+struct Ran {
+  int code = -1;
+  std::string out;
+};
+
+Ran RunLab(const std::string& arguments) {
+  Ran ran;
+  FILE* pipe = popen((std::string(TAVLO_LAB_PATH) + " " + arguments + " 2>&1").c_str(), "r");
+  if (!pipe)
+    return ran;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    ran.out.append(buffer, n);
+  const int status = pclose(pipe);
+  ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ran;
+}
+
+}  // namespace
+
+TEST(TavloLab, EveryCommandAnswersHelpWithItsOwnUsage) {
+  for (const std::string name : {"scan", "evaluate", "search", "glyphs", "find", "read", "render",
+                                 "capture", "duel", "play", "pictures"}) {
+    SCOPED_TRACE(name);
+    const Ran ran = RunLab(name + " --help");
+    EXPECT_EQ(ran.code, 0);
+    EXPECT_TRUE(ran.out.starts_with("usage: tavlo-lab\n  " + name + " ")) << ran.out;
+    ASSERT_FALSE(ran.out.empty());
+    EXPECT_EQ(ran.out.back(), '\n');
+    // Every entry is this command's own.
+    std::istringstream lines(ran.out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.size() > 2 && line.starts_with("  ") && line[2] != ' ') {
+        EXPECT_TRUE(line.starts_with("  " + name + " ")) << line;
+      }
+    }
+  }
+  EXPECT_EQ(RunLab("render --seed 3 --help").code, 0);
+  const Ran general = RunLab("--help");
+  EXPECT_EQ(general.code, 0);
+  EXPECT_EQ(general.out.back(), '\n');
+}
+
 TEST(TavloLab, ExitCodes) {
   const std::string lab = TAVLO_LAB_PATH;
   const auto exitCode = [&](const std::string& arguments) {
@@ -135,6 +265,8 @@ TEST(TavloLab, ExitCodes) {
   EXPECT_EQ(exitCode("scan 5H 6H 7H"), 0);
   EXPECT_EQ(exitCode("--help"), 0);
   EXPECT_EQ(exitCode("scan 5X"), 2);
+  EXPECT_EQ(exitCode("read /"), 2);
+  EXPECT_EQ(exitCode("search --hand 5H --origin 2147483647,0"), 2);
   EXPECT_EQ(exitCode("frobnicate"), 2);
   EXPECT_EQ(exitCode(""), 2);
 }

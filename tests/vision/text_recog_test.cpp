@@ -54,6 +54,9 @@ TEST(GlyphTable, RunsEncodeTheTableFormat) {
   EXPECT_EQ(GlyphCharacter(-9999), '0');
   EXPECT_EQ(GlyphCharacter(-9), '9');
   EXPECT_EQ(GlyphCharacter(-65), 'A');
+  // Codes a damaged table may hold: no character, and no overflow on the way.
+  for (int code : {INT_MIN, -256, 0, 65, INT_MAX})
+    EXPECT_EQ(GlyphCharacter(code), '.') << code;
 }
 
 TEST(GlyphMatching, ScoresAndThreshold) {

@@ -12,6 +12,7 @@
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/picture_cuts.h"
+#include "tools/tavlo_lab/picture_file.h"
 #include "vision/card_geometry.h"
 #include "vision/glyph_splitter.h"
 #include "vision/glyph_table.h"
@@ -326,14 +327,6 @@ std::map<int, Rect> ScreenCuts(const std::string& screen) {
   return cuts;
 }
 
-Point ParseOrigin(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string::npos)
-    throw UsageError("--origin takes X,Y");
-  return {ParseInt(text.substr(0, comma), "--origin"),
-          ParseInt(text.substr(comma + 1), "--origin")};
-}
-
 std::vector<int> ParsePictureList(const std::string& text, const std::string& screen,
                                   const std::map<int, Rect>& cuts) {
   std::vector<int> numbers;
@@ -351,12 +344,10 @@ std::vector<int> ParsePictureList(const std::string& text, const std::string& sc
 
 std::string CaptureScreenshot(const LabArgs& args) {
   const std::string file = args.Value("--screenshot");
-  const std::optional<RgbImage> frame = ReadPngFile(file);
-  if (!frame)
-    throw UsageError("cannot read " + file + " as a PNG picture");
+  const RgbImage frame = LoadPictureFile(file);
   if (!args.Has("--origin"))
     throw UsageError("--screenshot needs --origin X,Y, the rosette's centre on it");
-  const Point origin = ParseOrigin(args.Value("--origin"));
+  const Point origin = ParsePoint(args.Value("--origin"), "--origin");
   const std::string screen = args.Value("--screen", "table");
   const std::map<int, Rect> cuts = ScreenCuts(screen);
 
@@ -367,7 +358,7 @@ std::string CaptureScreenshot(const LabArgs& args) {
   if (args.Has("--pictures"))
     numbers = ParsePictureList(args.Value("--pictures"), screen, cuts);
   for (int number : numbers)
-    pictures[number] = Cut(*frame, Offset(cuts.at(number), origin), std::to_string(number));
+    pictures[number] = Cut(frame, Offset(cuts.at(number), origin), std::to_string(number));
   if (!args.Has("--hand") && !args.Has("--pile") && !args.Has("--knock-limit")) {
     WritePictures(OutFolder(args), pictures);
     return Summary(pictures, {});
@@ -389,13 +380,13 @@ std::string CaptureScreenshot(const LabArgs& args) {
     hand.push_back({card.rank, card.suit});
   if (hand.size() > static_cast<std::size_t>(kHandSlots))
     throw UsageError("--hand holds at most 11 cards");
-  CollectHand(collector, *frame, origin, hand, note);
+  CollectHand(collector, frame, origin, hand, note);
   if (args.Has("--pile")) {
     const CCard pile = ParseCard(args.Value("--pile"));
-    CollectPile(collector, *frame, origin, {pile.rank, pile.suit}, note);
+    CollectPile(collector, frame, origin, {pile.rank, pile.suit}, note);
   }
   if (args.Has("--knock-limit"))
-    CollectKnockLimit(collector, *frame, origin, args.Int("--knock-limit", 0), name);
+    CollectKnockLimit(collector, frame, origin, args.Int("--knock-limit", 0), name);
   // Nothing is written unless everything was read.
   const std::vector<CapturedGlyphSet> sets = collector.Sorted();
   WritePictures(OutFolder(args), pictures);

@@ -1,16 +1,16 @@
 #include "tools/tavlo_lab/duel_command.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "desktop/click_targets.h"
 #include "desktop/deck_knowledge.h"
 #include "engine/engine.h"
 #include "reftable/baseline_opponent.h"
 #include "reftable/duel.h"
+#include "tools/tavlo_lab/duel_progress.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "vision/card_geometry.h"
 
@@ -229,8 +229,9 @@ std::string DuelCommand(const std::vector<std::string>& words) {
       options.upcardLimit ? KnockLimitRule::kFirstUpcard : KnockLimitRule::kFixed;
   config.fixedKnockLimit = options.knockLimit;
 
-  const auto start = std::chrono::steady_clock::now();
-  const int every = std::max(1, options.games / 100);
+  std::optional<DuelProgress> progress;
+  if (options.progress)
+    progress.emplace(std::cerr, options.games, SteadySeconds);
   DuelTally tally;
   for (int g = 0; g < options.games; ++g) {
     // Every game stands on its own seed: game g plays the same whatever the number of games.
@@ -245,12 +246,8 @@ std::string DuelCommand(const std::vector<std::string>& words) {
     BaselineOpponent second(TableRandom::Combine(gameSeed, 2));
     PlayDuelGame(game, *first, second, tally);
 
-    if (options.progress && ((g + 1) % every == 0 || g + 1 == options.games)) {
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      std::cerr << "duel: " << g + 1 << "/" << options.games << " games, first player won "
-                << tally.wins << ", " << Number(seconds) << " s" << std::endl;
-    }
+    if (progress)
+      progress->GameDone(g + 1, tally.wins);
   }
   return Json(options, tally);
 }

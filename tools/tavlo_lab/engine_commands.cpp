@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kMaxEvaluatedCards = 11;  // the most a hand ever holds; more explodes the completion
 
-Point ParseOrigin(const std::string& text) {
-  const auto comma = text.find(',');
-  if (comma == std::string::npos)
-    throw UsageError("--origin takes X,Y");
-  return {ParseInt(text.substr(0, comma), "--origin"),
-          ParseInt(text.substr(comma + 1), "--origin")};
-}
-
 TableRecord ParseRecord(const std::string& text) {
   if (text.size() != kRecordLength || text.find_first_not_of("X.") != std::string::npos)
     throw UsageError("--record takes 31 characters, each X or .");
@@ -75,7 +67,7 @@ std::string SearchCommand(const std::vector<std::string>& words) {
   if (!args.Has("--hand"))
     throw UsageError("search needs --hand \"CARDS\"");
 
-  const Point origin = ParseOrigin(args.Value("--origin", "100,50"));
+  const Point origin = ParsePoint(args.Value("--origin", "100,50"), "--origin");
   SearchInputs in;
   in.hand = ParseCardList(args.Value("--hand"));
   if (in.hand.size() > kHandSlots)
@@ -88,6 +80,9 @@ std::string SearchCommand(const std::vector<std::string>& words) {
   if (args.Has("--upcard")) {
     const Point pile = PileCardPoint(origin.x, origin.y);
     in.upcard = ParseCard(args.Value("--upcard"));
+    for (const CCard& card : in.hand)
+      if (card.IsSameCard(in.upcard))
+        throw UsageError("the upcard " + CardText(in.upcard) + " is also in the hand");
     in.upcard.x = pile.x;
     in.upcard.y = pile.y;
   }
@@ -95,6 +90,8 @@ std::string SearchCommand(const std::vector<std::string>& words) {
     in.lastTaken = ParseCard(args.Value("--last-taken"));
   in.helpList = ParseCardList(args.Value("--help-list"));
   in.knockLimit = args.Int("--knock-limit", 0);
+  if (in.knockLimit < 0 || in.knockLimit > 10)
+    throw UsageError("--knock-limit takes 0 to 10");
   if (args.Has("--record"))
     in.record = ParseRecord(args.Value("--record"));
   const ClickTargets targets = LayOutTargets(origin.x, origin.y);

@@ -63,6 +63,18 @@ int ParseInt(const std::string& text, const std::string& what) {
   return static_cast<int>(value);
 }
 
+Point ParsePoint(const std::string& text, const std::string& what) {
+  // Screen coordinates are 16-bit, and the places laid out around a point stay far from overflow.
+  constexpr int kLowest = -32768, kHighest = 32767;
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos)
+    throw UsageError(what + " takes X,Y");
+  const Point point{ParseInt(text.substr(0, comma), what), ParseInt(text.substr(comma + 1), what)};
+  if (point.x < kLowest || point.x > kHighest || point.y < kLowest || point.y > kHighest)
+    throw UsageError(what + " takes coordinates from -32768 to 32767");
+  return point;
+}
+
 CCard ParseCard(const std::string& text) {
   if (text.size() == 2) {
     const CCard card(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))),

@@ -34,6 +34,8 @@ class LabArgs {
 };
 
 int ParseInt(const std::string& text, const std::string& what);
+// A point on the screen as X,Y; each coordinate within what a screen's coordinates can hold.
+Point ParsePoint(const std::string& text, const std::string& what);
 // "TH", "as", "7C": rank letter then suit letter.
 CCard ParseCard(const std::string& text);
 // Cards separated by spaces or commas; a card may not appear twice.

@@ -8,6 +8,7 @@
 #include "tools/tavlo_lab/duel_command.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/lab_usage.h"
 #include "tools/tavlo_lab/pictures_command.h"
 #include "tools/tavlo_lab/play_command.h"
 #include "tools/tavlo_lab/read_command.h"
@@ -70,8 +71,13 @@ int main(int argc, char** argv) {
               << " (tavlo-lab --help lists them)\n";
     return 2;
   }
+  const std::vector<std::string> words(argv + 2, argv + argc);
+  if (AsksForHelp(words)) {
+    std::cout << CommandUsage(kUsage, name);
+    return 0;
+  }
   try {
-    std::cout << command->second(std::vector<std::string>(argv + 2, argv + argc)) << "\n";
+    std::cout << command->second(words) << "\n";
   } catch (const UsageError& error) {
     std::cerr << "tavlo-lab " << name << ": " << error.what() << "\n";
     return 2;

@@ -7,7 +7,7 @@
 #include "platform/sim/sim_desktop.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
-#include "vision/png_codec.h"
+#include "tools/tavlo_lab/picture_file.h"
 
 namespace {
 
@@ -15,13 +15,11 @@ namespace {
 constexpr int kRegions = 6;
 
 RgbImage ReadScreenshot(const std::string& file) {
-  auto picture = ReadPngFile(file);
-  if (!picture)
-    throw UsageError("cannot read " + file + " as a PNG picture");
-  if (picture->width <= 450 || picture->height <= 400)
+  RgbImage picture = LoadPictureFile(file);
+  if (picture.width <= 450 || picture.height <= 400)
     throw UsageError("a game window is larger than 450 x 400; " + file + " is " +
-                     std::to_string(picture->width) + " x " + std::to_string(picture->height));
-  return std::move(*picture);
+                     std::to_string(picture.width) + " x " + std::to_string(picture.height));
+  return picture;
 }
 
 }  // namespace

@@ -4,18 +4,11 @@
 
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/picture_file.h"
 #include "vision/glyph_splitter.h"
 #include "vision/pixel_probes.h"
-#include "vision/png_codec.h"
 
 namespace {
-
-RgbImage LoadPicture(const std::string& path) {
-  auto image = ReadPngFile(path);
-  if (!image)
-    throw UsageError("cannot read " + path + " as a PNG picture");
-  return *image;
-}
 
 Colour ParseColour(const std::string& text, const std::string& option) {
   if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
@@ -44,7 +37,7 @@ std::string GlyphsCommand(const std::vector<std::string>& words) {
     throw UsageError("glyphs takes one picture");
   if (!args.Has("--text") || !args.Has("--background"))
     throw UsageError("glyphs needs --text RRGGBB and --background RRGGBB");
-  const RgbImage image = LoadPicture(args.Positional()[0]);
+  const RgbImage image = LoadPictureFile(args.Positional()[0]);
   const Rect rect = ParseRect(args, "--rect", image.width, image.height);
   std::string list;
   for (const GlyphImage& glyph : GlyphsInRect(
@@ -58,8 +51,8 @@ std::string FindCommand(const std::vector<std::string>& words) {
   const LabArgs args(words, {}, {"--rect", "--tolerance", "--allowance"});
   if (args.Positional().size() != 2)
     throw UsageError("find takes a picture and a template");
-  const RgbImage image = LoadPicture(args.Positional()[0]);
-  const RgbImage picture = LoadPicture(args.Positional()[1]);
+  const RgbImage image = LoadPictureFile(args.Positional()[0]);
+  const RgbImage picture = LoadPictureFile(args.Positional()[1]);
   const Rect rect = ParseRect(args, "--rect", image.width, image.height);
   const int allowance = args.Int("--allowance", 0);
   if (allowance < 0 || allowance > 100)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "base/rgb_image.h"
+
+// The picture in a PNG file named on the command line; anything that is not one (a folder, a
+// pipe, a file too large, a picture declaring too many pixels) is a UsageError saying why.
+RgbImage LoadPictureFile(const std::string& path);
