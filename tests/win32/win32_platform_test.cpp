@@ -107,7 +107,8 @@ TEST_F(Win32PlatformTest, FindsItsOwnWindowsAndGrabsTheirPixelsExactly) {
 
   // Inclusive on all sides: the last column and row are the window's own.
   RgbImage image;
-  ASSERT_TRUE(platform.GrabScreen({outer.left, outer.top, outer.right - 1, outer.bottom - 1}, image));
+  ASSERT_TRUE(
+      platform.GrabScreen({outer.left, outer.top, outer.right - 1, outer.bottom - 1}, image));
   ASSERT_EQ(image.width, 300);
   ASSERT_EQ(image.height, 200);
   EXPECT_EQ(image.At(0, 0), ColourOf(kFace));
@@ -121,8 +122,8 @@ TEST_F(Win32PlatformTest, AClickArrivesAtTheChildInItsClientCoordinates) {
   RandomSource random(FixedSeed(3));
   // Window coordinates of the outer top-left corner: the child spans 150..249 × 80..139.
   const Rect target{190, 100, 191, 101};
-  ASSERT_TRUE(ClickInRectOnce(platform, random, FromHwnd(top), target, kPrimaryButton,
-                              {true, 20, 0, 8}));
+  ASSERT_TRUE(
+      ClickInRectOnce(platform, random, FromHwnd(top), target, kPrimaryButton, {true, 20, 0, 8}));
   Settle();
   ASSERT_EQ(gPresses.size(), 1u);
   EXPECT_EQ(gPresses[0].x, 40);
