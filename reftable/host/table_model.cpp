@@ -399,3 +399,10 @@ bool TableModel::AskForMoreTime() {
 bool TableModel::OfferPlayAgainTicks() {
   return !playAgainBooked_ && Ask(&TableQuestions::playAgainTicks);
 }
+
+std::string TallyLine(const TableModel& model) {
+  return "{\"games\":" + std::to_string(model.GamesFinished()) +
+         ",\"wins\":" + std::to_string(model.GamesWon()) +
+         ",\"hands\":" + std::to_string(model.HandsFinished()) +
+         ",\"strayClicks\":" + std::to_string(model.StrayClicks()) + "}";
+}

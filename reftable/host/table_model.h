@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "reftable/gin_game.h"
@@ -121,3 +122,6 @@ class TableModel {
   std::uint64_t turnSerial_ = 0;  // grows with every move; the clock asks about one turn only
   std::uint64_t pageSerial_ = 0;  // grows with every change the page may show
 };
+
+// One line of JSON with the counts of a table's play so far: games, wins, hands, strayClicks.
+std::string TallyLine(const TableModel& model);

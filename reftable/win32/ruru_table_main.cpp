@@ -59,9 +59,7 @@ void AppendLogLine(const std::string& path, const TableModel& model) {
   if (path.empty())
     return;
   if (FILE* file = std::fopen(path.c_str(), "a")) {
-    std::fprintf(file, "{\"games\":%d,\"wins\":%d,\"hands\":%d,\"strayClicks\":%d}\n",
-                 model.GamesFinished(), model.GamesWon(), model.HandsFinished(),
-                 model.StrayClicks());
+    std::fprintf(file, "%s\n", TallyLine(model).c_str());
     std::fclose(file);
   }
 }
