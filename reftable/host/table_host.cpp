@@ -2,50 +2,23 @@
 
 #include <algorithm>
 
-#include "desktop/click_targets.h"
-#include "reftable/artwork/card_art.h"
-#include "reftable/screens/card_table_layout.h"
-#include "reftable/screens/invitation_screen.h"
-
-namespace {
-
-constexpr int kCardSlotPitch = 40;
-
-bool Inside(Point p, const Rect& r) {
-  return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+TableOptions TableHost::ModelOptions(const Options& options) {
+  TableOptions model;
+  model.layout = options.layout;
+  model.feltSeed = options.feltSeed;
+  model.darkRed = options.darkRed;
+  model.opponentThinkMs = options.opponentThinkMs;
+  model.inviteFirst = options.inviteFirst;
+  model.moreTimeAfterMs = options.moreTimeAfterMs;
+  return model;
 }
-
-Rect CardRect(Point topLeft, int width) {
-  return {topLeft.x, topLeft.y, topLeft.x + width - 1, topLeft.y + kCardHeight - 1};
-}
-
-CardFace FaceOf(const TableCard& card) {
-  const std::string text = TableCardText(card);
-  return {text[0], text[1]};
-}
-
-const char* Headline(HandEnd end) {
-  switch (end) {
-    case HandEnd::kGin:
-      return "GIN";
-    case HandEnd::kKnock:
-      return "KNOCK";
-    case HandEnd::kUndercut:
-      return "UNDERCUT";
-    case HandEnd::kVoid:
-      break;
-  }
-  return "VOID HAND";
-}
-
-// The site's pages are read from the house button's centre.
-constexpr Point kHouseCentre{kHouseTopLeft.x + 11, kHouseTopLeft.y + 11};
-
-}  // namespace
 
 TableHost::TableHost(SimDesktop& desktop, GinGame& game, TablePlayer& opponent,
                      const Options& options)
-    : desktop_(desktop), game_(game), opponent_(opponent), options_(options) {
+    : desktop_(desktop),
+      options_(options),
+      clock_(desktop),
+      model_(clock_, game, opponent, ModelOptions(options)) {
   const PageGeometry page = CardTablePage(options.layout);
   const Point at = options.screenTopLeft;
   window_ = desktop.CreateWindow({"Chrome_WidgetWin_1",
@@ -59,69 +32,19 @@ TableHost::TableHost(SimDesktop& desktop, GinGame& game, TablePlayer& opponent,
                              at.x + kPageOffset.x + page.width, at.y + kPageOffset.y + page.height},
                             window_});
   desktop.SetPainter(
-      window_, [this](RgbImage& surface) { Paint(surface); }, [this] { return PaintStamp(); });
+      window_, [this](RgbImage& surface) { Paint(surface); },
+      [this] {
+        ShowPointer();
+        return model_.Stamp();
+      });
   desktop.SetClickHandler(window_, [this](const SimClick& click) { OnClick(click); });
   desktop.SetResizeHandler(window_, [this] { FollowWindowSize(); });
   desktop.SetForegroundWindow(window_);
-  lobby_.layout = options.layout;
-  if (options.inviteFirst)
-    screen_ = gameScreen_ = TableScreen::kInvitation;
-  GameChanged();
 }
 
 Point TableHost::Origin() const {
   const Point origin = CardTablePage(options_.layout).origin;
   return {origin.x + kPageOffset.x, origin.y + kPageOffset.y};
-}
-
-CardTableView TableHost::View() const {
-  CardTableView view;
-  view.layout = options_.layout;
-  for (const TableCard& card : game_.Hand(0))
-    view.hand.push_back(FaceOf(card));
-  if (const auto top = game_.PileTop())
-    view.pileTop = FaceOf(*top);
-  const Phase phase = game_.GetPhase();
-  const bool userToMove = game_.ToMove() == 0;
-  const bool offer = phase == Phase::kOfferToNonDealer || phase == Phase::kOfferToDealer;
-  view.stock = game_.StockSize() > 0;
-  view.passButton = offer && userToMove;
-  view.knockButton = phase == Phase::kDiscard && userToMove && game_.KnockLimit() > 0;
-  view.turnStrip = userToMove;
-  view.knockLimit = game_.KnockLimit();
-  view.newDeal = offer && game_.DiscardsThisHand() == 0;
-  view.darkRed = options_.darkRed;
-  view.opponentCards = static_cast<int>(game_.Hand(1).size());
-  view.feltSeed = options_.feltSeed;
-  view.questions = questions_;
-  return view;
-}
-
-HandResultView TableHost::ResultView() const {
-  HandResultView view;
-  view.layout = options_.layout;
-  view.feltSeed = options_.feltSeed;
-  if (const auto& result = game_.LastResult()) {
-    view.headline = Headline(result->end);
-    view.verdict = result->winner == 0   ? "YOU WIN THE HAND"
-                   : result->winner == 1 ? "YOUR OPPONENT WINS THE HAND"
-                                         : "NOBODY SCORES";
-    view.points = result->points;
-    view.gin = result->end == HandEnd::kGin;
-  }
-  view.userScore = game_.Score(0);
-  view.opponentScore = game_.Score(1);
-  return view;
-}
-
-GameOverView TableHost::EndView() const {
-  GameOverView view;
-  view.layout = options_.layout;
-  view.feltSeed = options_.feltSeed;
-  view.userWon = game_.GameWinner() == 0;
-  view.userScore = game_.Score(0);
-  view.opponentScore = game_.Score(1);
-  return view;
 }
 
 // The page follows the window, as a browser's page area does: a resized window shows more or
@@ -136,77 +59,23 @@ void TableHost::FollowWindowSize() {
     desktop_.MoveWindow(page_, wanted);
 }
 
-// A button under the pointer is drawn lit, as the site's buttons are.
-PageLights TableHost::Lights() const {
+// The site lights the button under the pointer; the pointer is wherever the desktop's cursor is.
+void TableHost::ShowPointer() {
   Rect outer;
-  if (!desktop_.WindowRect(window_, outer))
-    return {};
+  if (!desktop_.WindowRect(window_, outer)) {
+    model_.PointerAt(std::nullopt);
+    return;
+  }
   const Point screen = desktop_.CursorPos();
-  const Point cursor{screen.x - outer.left - kPageOffset.x, screen.y - outer.top - kPageOffset.y};
-  const PageLayout layout = options_.layout;
-  PageLights lights;
-  switch (screen_) {
-    case TableScreen::kInvitation:
-      lights.screenButton = Inside(cursor, Offset(kInvitationPlayRobot, InvitationOrigin(layout)));
-      break;
-    case TableScreen::kHandResult:
-      lights.screenButton = Inside(cursor, Offset(kHandResultOk, HandResultOrigin(layout)));
-      break;
-    case TableScreen::kGameOver:
-      lights.screenButton = Inside(cursor, Offset(kGameOverPlayAgain, GameOverOrigin(layout)));
-      break;
-    default:
-      break;
-  }
-  lights.dialogButton = dialog_ && Inside(cursor, SiteDialogButton(*dialog_));
-  return lights;
+  model_.PointerAt(
+      Point{screen.x - outer.left - kPageOffset.x, screen.y - outer.top - kPageOffset.y});
 }
 
-RgbImage TableHost::RenderPage(const PageLights& lights) const {
-  RgbImage page;
-  switch (screen_) {
-    case TableScreen::kInvitation: {
-      InvitationView view;
-      view.layout = options_.layout;
-      view.buttonLit = lights.screenButton;
-      page = RenderInvitation(view);
-      break;
-    }
-    case TableScreen::kCardTable:
-      page = RenderCardTable(View());
-      break;
-    case TableScreen::kHandResult: {
-      HandResultView view = ResultView();
-      view.buttonLit = lights.screenButton;
-      page = RenderHandResult(view);
-      break;
-    }
-    case TableScreen::kGameOver: {
-      GameOverView view = EndView();
-      view.buttonLit = lights.screenButton;
-      page = RenderGameOver(view);
-      break;
-    }
-    case TableScreen::kLobby:
-      page = RenderLobby(lobby_);
-      break;
-    case TableScreen::kSiteHome:
-      page = RenderSiteHome(options_.layout);
-      break;
-  }
-  if (dialog_)
-    DrawSiteDialog(page, *dialog_, lights.dialogButton);
-  return page;
-}
-
-std::uint64_t TableHost::PaintStamp() const {
-  const PageLights lights = Lights();
-  return pageSerial_ << 2 | std::uint64_t{lights.screenButton} << 1 | lights.dialogButton;
-}
-
-void TableHost::Paint(RgbImage& surface) const {
+void TableHost::Paint(RgbImage& surface) {
   std::fill(surface.pixels.begin(), surface.pixels.end(), kBrowserBar);
-  const RgbImage page = RenderPage(Lights());
+  ShowPointer();
+  RgbImage page;
+  model_.Paint(page);
   const int width = std::min(page.width, surface.width - kPageOffset.x);
   const int height = std::min(page.height, surface.height - kPageOffset.y);
   for (int y = 0; y < height && width > 0; ++y) {
@@ -215,224 +84,8 @@ void TableHost::Paint(RgbImage& surface) const {
   }
 }
 
-bool TableHost::Apply(const Action& action) {
-  if (game_.Apply(0, action) != GameError::kNone)
-    return false;
-  GameChanged();
-  return true;
-}
-
-// The buttons of the screens between hands and of the site's dialogs.
-bool TableHost::PressScreenButton(Point onPage) {
-  const PageLayout layout = options_.layout;
-  if (dialog_) {
-    if (!Inside(onPage, ButtonHitArea(SiteDialogButton(*dialog_))))
-      return false;
-    dialog_.reset();
-    return true;
-  }
-  switch (screen_) {
-    case TableScreen::kInvitation:
-      if (!Inside(onPage, ButtonHitArea(Offset(kInvitationPlayRobot, InvitationOrigin(layout)))))
-        return false;
-      screen_ = gameScreen_ = TableScreen::kCardTable;
-      GameChanged();
-      return true;
-    case TableScreen::kHandResult:
-      if (!Inside(onPage, ButtonHitArea(Offset(kHandResultOk, HandResultOrigin(layout)))))
-        return false;
-      if (game_.GetPhase() == Phase::kGameOver) {
-        screen_ = gameScreen_ = TableScreen::kGameOver;
-        return true;
-      }
-      game_.NextHand();
-      screen_ = gameScreen_ = TableScreen::kCardTable;
-      GameChanged();
-      return true;
-    case TableScreen::kGameOver:
-      if (!Inside(onPage, ButtonHitArea(Offset(kGameOverPlayAgain, GameOverOrigin(layout)))))
-        return false;
-      game_.NewGame();
-      playAgainBooked_ = false;
-      screen_ = gameScreen_ = TableScreen::kCardTable;
-      GameChanged();
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool TableHost::AnswerQuestion(Point at) {
-  using namespace question_layout;
-  TableQuestions& q = questions_;
-  const auto on = [&at](const Rect& button) { return Inside(at, ButtonHitArea(button)); };
-  if (q.missingPlayer && (on(kRobotButton) || on(kReplaceButton) || on(kWaitButton))) {
-    q.missingPlayer = false;
-    GameChanged();
-    return true;
-  }
-  if (q.joiningPlayer && !q.missingPlayer && (on(AllowAnswerArea()) || on(DenyAnswerArea()))) {
-    q.joiningPlayer = false;
-    return true;
-  }
-  if (q.moreTime && (on(kYesButton) || on(kNoButton))) {
-    q.moreTime = false;
-    ++turnSerial_;
-    WatchTheClock();
-    return true;
-  }
-  if (q.playAgainTicks && on(kTickPlaque)) {
-    q.playAgainTicks = false;
-    playAgainBooked_ = true;
-    return true;
-  }
-  return false;
-}
-
-// A card or pile double-clicked, a button pressed, or the first click of such a double click.
-bool TableHost::PlayCards(const SimClick& click, Point at) {
-  if (game_.ToMove() != 0)
-    return false;
-  const CardTableView view = View();
-  // A button answers anywhere in its hit area, which is a little larger than its face.
-  const ClickTargets hitAreas = LayOutTargets(0, 0);
-  if (view.passButton && Inside(at, hitAreas[kPassButton]))
-    return click.doubleClick || Apply(Action::Pass());
-  if (view.knockButton && Inside(at, hitAreas[kKnockButton])) {
-    knockArmed_ = knockArmed_ || click.doubleClick;
-    return true;
-  }
-  if (view.pileTop && Inside(at, CardRect(table_layout::kPileCard, kCardWidth)))
-    return !click.doubleClick || Apply(Action::TakeUpcard());
-  if (view.stock && Inside(at, CardRect(table_layout::kStockCard, kCardWidth)))
-    return !click.doubleClick || Apply(Action::DrawStock());
-  const std::vector<TableCard>& hand = game_.Hand(0);
-  for (int k = static_cast<int>(hand.size()) - 1; k >= 0; --k) {
-    // Each card shows its left 40 pixels under the next one; the last one shows whole.
-    const Point topLeft{table_layout::kHandCard.x + kCardSlotPitch * k, table_layout::kHandCard.y};
-    const int visible = k + 1 == static_cast<int>(hand.size()) ? kCardWidth : kCardSlotPitch;
-    if (!Inside(at, CardRect(topLeft, visible)))
-      continue;
-    if (!click.doubleClick)
-      return game_.GetPhase() == Phase::kDiscard;
-    const bool knock = knockArmed_;
-    knockArmed_ = false;
-    return Apply(knock ? Action::Knock(hand[k]) : Action::Discard(hand[k]));
-  }
-  return false;
-}
-
-bool TableHost::Expected(const SimClick& click, Point onPage) {
-  if (click.button != SimButton::kPrimary)
-    return false;
-  // The second half of a double click on a button that has done its work already.
-  if (click.doubleClick && pressedAt_ && *pressedAt_ == onPage)
-    return true;
-  pressedAt_.reset();
-  if (PressScreenButton(onPage)) {
-    pressedAt_ = onPage;
-    return true;
-  }
-  if (dialog_ || screen_ != TableScreen::kCardTable)
-    return false;
-  const Point origin = CardTablePage(options_.layout).origin;
-  const Point at{onPage.x - origin.x, onPage.y - origin.y};
-  if (AnswerQuestion(at)) {
-    pressedAt_ = onPage;
-    return true;
-  }
-  return PlayCards(click, at);
-}
-
 void TableHost::OnClick(const SimClick& click) {
-  ++pageSerial_;
-  const Point onPage{click.point.x - kPageOffset.x, click.point.y - kPageOffset.y};
-  if (!Expected(click, onPage))
-    ++strayClicks_;
-}
-
-void TableHost::GameChanged() {
-  ++turnSerial_;
-  ++pageSerial_;
-  const Phase phase = game_.GetPhase();
-  if (screen_ == TableScreen::kCardTable &&
-      (phase == Phase::kHandOver || phase == Phase::kGameOver)) {
-    screen_ = gameScreen_ = TableScreen::kHandResult;
-    questions_.moreTime = false;
-    return;
-  }
-  WatchTheClock();
-  if (game_.ToMove() != 1 || opponentDue_ || questions_.missingPlayer ||
-      screen_ != TableScreen::kCardTable)
-    return;
-  opponentDue_ = true;
-  desktop_.PostAt(desktop_.TickCount() + options_.opponentThinkMs, [this] { OpponentMoves(); });
-}
-
-void TableHost::OpponentMoves() {
-  opponentDue_ = false;
-  if (game_.ToMove() != 1 || questions_.missingPlayer || screen_ != TableScreen::kCardTable)
-    return;
-  opponent_.Observe(game_, 1);
-  if (const auto action = opponent_.Decide(game_, 1))
-    game_.Apply(1, *action);
-  GameChanged();
-}
-
-// The user's turn has a time limit: when it passes, the table asks whether they need more.
-void TableHost::WatchTheClock() {
-  if (options_.moreTimeAfterMs <= 0 || game_.ToMove() != 0)
-    return;
-  const std::uint64_t turn = turnSerial_;
-  desktop_.PostAt(desktop_.TickCount() + options_.moreTimeAfterMs, [this, turn] {
-    if (turn == turnSerial_ && game_.ToMove() == 0 && screen_ == TableScreen::kCardTable)
-      AskForMoreTime();
-  });
-}
-
-void TableHost::ShowLobby(int logoStyle, bool leftThird) {
-  lobby_.logoStyle = logoStyle;
-  lobby_.leftThird = leftThird;
-  screen_ = TableScreen::kLobby;
-  ++pageSerial_;
-}
-
-void TableHost::ShowSiteHome() {
-  screen_ = TableScreen::kSiteHome;
-  ++pageSerial_;
-}
-
-void TableHost::ShowDialog(SiteDialog dialog) {
-  dialog_ = dialog;
-  ++pageSerial_;
-}
-
-void TableHost::ReturnToGame() {
-  dialog_.reset();
-  screen_ = gameScreen_;
-  GameChanged();
-}
-
-bool TableHost::Ask(bool TableQuestions::*question) {
-  if (options_.layout != PageLayout::kTall)
-    return false;
-  questions_.*question = true;
-  ++pageSerial_;
-  return true;
-}
-
-bool TableHost::OpponentLeaves() {
-  return Ask(&TableQuestions::missingPlayer);
-}
-
-bool TableHost::PlayerAsksToJoin() {
-  return Ask(&TableQuestions::joiningPlayer);
-}
-
-bool TableHost::AskForMoreTime() {
-  return Ask(&TableQuestions::moreTime);
-}
-
-bool TableHost::OfferPlayAgainTicks() {
-  return !playAgainBooked_ && Ask(&TableQuestions::playAgainTicks);
+  model_.Click({{click.point.x - kPageOffset.x, click.point.y - kPageOffset.y},
+                click.doubleClick,
+                click.button == SimButton::kPrimary});
 }

@@ -1,0 +1,97 @@
+// ruru-table.exe: the reference table as a program of its own, in a window shaped like a
+// browser's, for Tavlo to find, read and play on a real (or Wine's) desktop. It starts on the
+// invitation to play a robot and never clicks anything itself.
+//   ruru-table [--layout site|tall] [--seed N] [--opponent-ms N] [--log FILE]
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "reftable/baseline_opponent.h"
+#include "reftable/win32/table_window.h"
+
+namespace {
+
+struct TableArgs {
+  PageLayout layout = PageLayout::kSite;
+  std::uint64_t seed = 1;
+  int opponentMs = BaselineOpponent::kDefaultThinkMs;
+  std::string logPath;
+};
+
+std::optional<long long> Number(const std::string& text) {
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < 0)
+    return std::nullopt;
+  return value;
+}
+
+// Nothing on a console here: a bad command line says so in a message box.
+std::optional<TableArgs> Parse(int argc, char** argv, std::string& error) {
+  TableArgs args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) {
+      error = name + " needs a value";
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    if (name == "--layout" && (value == "site" || value == "tall")) {
+      args.layout = value == "site" ? PageLayout::kSite : PageLayout::kTall;
+    } else if (name == "--seed" && Number(value)) {
+      args.seed = static_cast<std::uint64_t>(*Number(value));
+    } else if (name == "--opponent-ms" && Number(value) && *Number(value) <= 600'000) {
+      args.opponentMs = static_cast<int>(*Number(value));
+    } else if (name == "--log") {
+      args.logPath = value;
+    } else {
+      error = "bad option: " + name + " " + value;
+      return std::nullopt;
+    }
+  }
+  return args;
+}
+
+void AppendLogLine(const std::string& path, const TableModel& model) {
+  if (path.empty())
+    return;
+  if (FILE* file = std::fopen(path.c_str(), "a")) {
+    std::fprintf(file, "%s\n", TallyLine(model).c_str());
+    std::fclose(file);
+  }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  std::string error;
+  const std::optional<TableArgs> args = Parse(__argc, __argv, error);
+  if (!args) {
+    MessageBoxA(nullptr,
+                (error + "\n\nruru-table [--layout site|tall] [--seed N] [--opponent-ms N] "
+                         "[--log FILE]")
+                    .c_str(),
+                "ruru-table", MB_OK | MB_ICONERROR);
+    return 2;
+  }
+  GinGame game(GameConfig{args->seed});
+  BaselineOpponent opponent(args->seed + 1, args->opponentMs);
+  TableOptions options;
+  options.layout = args->layout;
+  options.feltSeed = static_cast<std::uint32_t>(args->seed);
+  options.opponentThinkMs = args->opponentMs;
+  options.inviteFirst = true;
+  TableWindow table(game, opponent, options, {40, 30});
+  table.Model().SetGameOverHandler([&] { AppendLogLine(args->logPath, table.Model()); });
+  table.onClosed = [] { PostQuitMessage(0); };
+
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return 0;
+}

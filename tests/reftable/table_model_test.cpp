@@ -1,0 +1,98 @@
+// The reference table without any window: games played to their end through the page's clicks
+// and the scheduler's clock, and the counts a host logs after each game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "reftable/baseline_opponent.h"
+#include "reftable/host/table_model.h"
+#include "reftable/screens/card_table_layout.h"
+
+namespace {
+
+// Time moves only when every task due is run, in the order the table asked for them.
+class StepClock final : public TableScheduler {
+ public:
+  std::uint32_t NowTick() const override { return now_; }
+  void RunAt(std::uint32_t tick, std::function<void()> task) override {
+    tasks_.emplace(tick, std::move(task));
+  }
+  void RunAll() {
+    while (!tasks_.empty()) {
+      now_ = std::max(now_, tasks_.begin()->first);
+      const std::function<void()> task = std::move(tasks_.begin()->second);
+      tasks_.erase(tasks_.begin());
+      task();
+    }
+  }
+
+ private:
+  std::uint32_t now_ = 5000;
+  std::multimap<std::uint32_t, std::function<void()>> tasks_;
+};
+
+Point PageCentre(const Rect& fromOrigin, Point origin) {
+  return CentreOf(Offset(fromOrigin, origin));
+}
+
+}  // namespace
+
+TEST(TableModel, CountsHandsGamesAndWinsAsGamesEnd) {
+  GameConfig config;
+  config.seed = 11;
+  config.targetScore = 30;  // a few hands a game
+  GinGame game(config);
+  BaselineOpponent user(31), opponent(12, 0);
+  StepClock clock;
+  TableOptions options;
+  options.layout = PageLayout::kSite;
+  options.opponentThinkMs = 400;
+  TableModel model(clock, game, opponent, options);
+
+  int hands = 0, games = 0, wins = 0, told = 0;
+  model.SetGameOverHandler([&] {
+    ++told;
+    EXPECT_EQ(model.GamesFinished(), told);
+  });
+  for (int step = 0; step < 5000 && games < 3; ++step) {
+    clock.RunAll();
+    switch (model.Screen()) {
+      case TableScreen::kCardTable: {
+        ASSERT_EQ(game.ToMove(), 0);
+        const auto action = user.Decide(game, 0);
+        ASSERT_TRUE(action);
+        ASSERT_EQ(game.Apply(0, *action), GameError::kNone);
+        model.GameChanged();
+        break;
+      }
+      case TableScreen::kHandResult:
+        ++hands;
+        if (game.GetPhase() == Phase::kGameOver) {
+          ++games;
+          wins += game.GameWinner() == 0;
+        }
+        model.Click({PageCentre(kHandResultOk, HandResultOrigin(options.layout))});
+        break;
+      case TableScreen::kGameOver:
+        model.Click({PageCentre(kGameOverPlayAgain, GameOverOrigin(options.layout))});
+        break;
+      default:
+        FAIL() << "the table left its game";
+    }
+  }
+  ASSERT_EQ(games, 3);
+  EXPECT_EQ(told, 3);
+  EXPECT_GT(hands, games);
+  EXPECT_EQ(model.HandsFinished(), hands);
+  EXPECT_EQ(model.GamesFinished(), games);
+  EXPECT_EQ(model.GamesWon(), wins);
+  EXPECT_EQ(model.StrayClicks(), 0);
+
+  // A click on the felt is stray, a right click anywhere too; the line a host logs says so.
+  model.Click({{400, 560}});
+  model.Click({PageCentre(kHandResultOk, HandResultOrigin(options.layout)), false, false});
+  EXPECT_EQ(model.StrayClicks(), 2);
+  EXPECT_EQ(TallyLine(model), "{\"games\":3,\"wins\":" + std::to_string(wins) +
+                                  ",\"hands\":" + std::to_string(hands) + ",\"strayClicks\":2}");
+}
