@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/rgb_canvas.h"
 #include "vision/png_codec.h"
 
 namespace {
@@ -27,13 +28,33 @@ void PlayFrames::Step() {
     Write();
 }
 
+// In AutoPlay the panel shows no arrow; for the person watching, the frame's panel points at the
+// move just played: the button the record offered, or the searched move.
+RgbImage PlayFrames::PanelWithTheMove() const {
+  const TableRecord& record = session_.window.LastRecord();
+  HintList move;
+  for (int position = 0; position <= kLastButtonPosition && move.empty(); ++position)
+    if (IsSet(record, position))
+      move = {position};
+  if (move.empty() && session_.tavlo.engine.ResultPoint(0).x >= 0)
+    move = {kSearchedMove};
+  TavloDisplay panel(session_.panelSource, session_.tavlo.memory, session_.tavlo.screen.Points(),
+                     session_.tavlo.settings, session_.pictures);
+  panel.SetRecord(record);
+  panel.SetHints(move);
+  RgbImage picture(TavloDisplay::kWidth, TavloDisplay::kHeight);
+  RgbCanvas canvas(picture);
+  panel.Paint(canvas);
+  return picture;
+}
+
 void PlayFrames::Write() {
   SimDesktop& desktop = session_.desktop;
   Rect game;
   RgbImage table;
   if (!desktop.WindowRect(session_.host.Window(), game) || !desktop.GrabScreen(game, table))
     return;
-  const RgbImage panel = session_.window.PanelPicture();
+  const RgbImage panel = PanelWithTheMove();
   RgbImage frame(table.width + 10 + panel.width, std::max(table.height, panel.height),
                  MakeColour(40, 40, 40));
   for (int y = 0; y < table.height; ++y)

@@ -5,7 +5,8 @@
 #include "tools/play/play_session.h"
 
 // Pictures of a session for a person to watch: every few moves, the game window as the screen
-// shows it with Tavlo's panel beside it, as DIR/frame-NNNNN.png.
+// shows it with Tavlo's panel beside it, its arrow on the move just played, as
+// DIR/frame-NNNNN.png.
 class PlayFrames {
  public:
   PlayFrames(PlaySession& session, std::string folder);
@@ -16,6 +17,7 @@ class PlayFrames {
 
  private:
   void Write();
+  RgbImage PanelWithTheMove() const;
 
   PlaySession& session_;
   std::string folder_;
