@@ -1,7 +1,10 @@
 // ruru-table.exe: the reference table as a program of its own, in a window shaped like a
 // browser's, for Tavlo to find, read and play on a real (or Wine's) desktop. It starts on the
 // invitation to play a robot and never clicks anything itself.
-//   ruru-table [--layout site|tall] [--seed N] [--opponent-ms N] [--log FILE]
+//   ruru-table [--layout site|tall] [--seed N] [--opponent-ms N] [--questions-every S]
+//              [--log FILE]
+// --questions-every S: every S seconds the opponent leaves and a player asks to join (they are
+// asked over the card table, so on the tall page only).
 #include <windows.h>
 
 #include <cstdio>
@@ -18,6 +21,7 @@ struct TableArgs {
   PageLayout layout = PageLayout::kSite;
   std::uint64_t seed = 1;
   int opponentMs = BaselineOpponent::kDefaultThinkMs;
+  int questionsEverySeconds = 0;  // never
   std::string logPath;
 };
 
@@ -45,6 +49,8 @@ std::optional<TableArgs> Parse(int argc, char** argv, std::string& error) {
       args.seed = static_cast<std::uint64_t>(*Number(value));
     } else if (name == "--opponent-ms" && Number(value) && *Number(value) <= 600'000) {
       args.opponentMs = static_cast<int>(*Number(value));
+    } else if (name == "--questions-every" && Number(value) && *Number(value) <= 86'400) {
+      args.questionsEverySeconds = static_cast<int>(*Number(value));
     } else if (name == "--log") {
       args.logPath = value;
     } else {
@@ -72,7 +78,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   if (!args) {
     MessageBoxA(nullptr,
                 (error + "\n\nruru-table [--layout site|tall] [--seed N] [--opponent-ms N] "
-                         "[--log FILE]")
+                         "[--questions-every S] [--log FILE]")
                     .c_str(),
                 "ruru-table", MB_OK | MB_ICONERROR);
     return 2;
@@ -88,8 +94,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   table.Model().SetGameOverHandler([&] { AppendLogLine(args->logPath, table.Model()); });
   table.onClosed = [] { PostQuitMessage(0); };
 
+  // A timer of the thread, not of a window: its ticks arrive in the loop below.
+  const UINT_PTR questions =
+      args->questionsEverySeconds > 0
+          ? SetTimer(nullptr, 0, static_cast<UINT>(args->questionsEverySeconds) * 1000, nullptr)
+          : 0;
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER && message.hwnd == nullptr && message.wParam == questions) {
+      table.Model().PlayerAsksToJoin();
+      table.Model().OpponentLeaves();
+      table.Refresh();
+      continue;
+    }
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

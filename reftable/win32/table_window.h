@@ -30,6 +30,9 @@ class TableWindow {
   TableModel& Model() { return model_; }
   // The user closed the window.
   std::function<void()> onClosed;
+  // Shows what changed; the page is drawn anew only when the model's stamp moved on. The window
+  // calls it after its own events; a change made from outside calls it too.
+  void Refresh();
 
  private:
   // Tasks by due tick, the same tick in the order asked; one timer is armed for the earliest.
@@ -55,8 +58,6 @@ class TableWindow {
   void PaintPage();
   void Click(LPARAM at, bool doubleClick, bool primary);
   void PointerAt(LPARAM at);
-  // The page is drawn anew only when the model's stamp moved on.
-  void Refresh();
 
   TimerClock clock_;
   TableModel model_;
