@@ -1,19 +1,21 @@
-// Tavlo's core plays the reference table's Windows window through the real API under Wine:
+// Tavlo's core plays ruru-table.exe, a program of its own, through the real API under Wine:
 // window discovery by EnumWindows, the table read from BitBlt pixels, the engine, the play cycle
-// on real timers, and every move a real SendInput click. Three games, start to end.
+// on real timers, and every move a real SendInput click into the other program's window. Three
+// games, start to end, judged by the table's own log.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "app/assistant.h"
 #include "platform/win32/win32_platform.h"
-#include "reftable/baseline_opponent.h"
-#include "reftable/win32/table_window.h"
 
 namespace {
 
-// The main window's side of the cycle, with no window: the run is watched through the model.
+// The main window's side of the cycle, with no window: the run is judged by the table's log.
 class HiddenMainWindow : public PlayCycleView {
  public:
   void SetAutoPlayLook(bool) override {}
@@ -29,14 +31,63 @@ SettingsValues FastPlay() {
   return settings;
 }
 
-TableOptions TallPage() {
-  TableOptions options;
-  options.layout = PageLayout::kTall;
-  options.opponentThinkMs = 150;
-  options.inviteFirst = true;
-  options.feltSeed = 3;
-  return options;
+// A Unix path as Wine's programs name it: on the drive that maps the whole file system.
+std::string WindowsPath(std::string path) {
+  for (char& c : path)
+    if (c == '/')
+      c = '\\';
+  return "Z:" + path;
 }
+
+std::string TempPath(const std::string& name) {
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  return std::string(folder) + name;
+}
+
+// The table's last log line, one per finished game: {"games":G,"wins":W,...}.
+struct Tally {
+  int games = 0;
+  int wins = 0;
+  int hands = 0;
+  int strayClicks = 0;
+};
+Tally LastTally(const std::string& log) {
+  std::ifstream in(log);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty())
+      last = line;
+  Tally tally;
+  std::sscanf(last.c_str(), "{\"games\":%d,\"wins\":%d,\"hands\":%d,\"strayClicks\":%d}",
+              &tally.games, &tally.wins, &tally.hands, &tally.strayClicks);
+  return tally;
+}
+
+// ruru-table.exe for the length of a test.
+class TableProgram {
+ public:
+  explicit TableProgram(const std::string& arguments) {
+    std::string command = "\"" + WindowsPath(RURU_TABLE_PATH) + "\" " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &process_);
+  }
+  ~TableProgram() {
+    if (!started_)
+      return;
+    TerminateProcess(process_.hProcess, 0);
+    WaitForSingleObject(process_.hProcess, 5000);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  bool Started() const { return started_; }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
 
 double MillisecondsOf(const std::function<void()>& work, int times) {
   const auto start = std::chrono::steady_clock::now();
@@ -49,16 +100,17 @@ double MillisecondsOf(const std::function<void()>& work, int times) {
 
 }  // namespace
 
-TEST(AutoPlayUnderWine, TavloPlaysThreeGamesWithRealClicks) {
-  GinGame game{GameConfig{11}};
-  BaselineOpponent opponent{12, 150};
-  TableWindow table(game, opponent, TallPage(), {40, 30});
+TEST(AutoPlayUnderWine, TavloPlaysThreeGamesOfTheTableProgramWithRealClicks) {
+  const std::string log = TempPath("tavlo-ruru-table.jsonl");
+  DeleteFileA(log.c_str());
+  TableProgram table("--layout tall --seed 11 --opponent-ms 150 --log \"" + log + "\"");
+  ASSERT_TRUE(table.Started());
+
   Win32Platform platform;
   HiddenMainWindow view;
   Assistant tavlo(platform, view, FastPlay(), FixedSeed(13));
   platform.SetTimerHandler([&](int id) { tavlo.cycle.OnTimer(id); });
   tavlo.cycle.Start();
-
   const auto pump = [&](int ms) {
     const std::uint32_t start = platform.TickCount();
     while (platform.TickCount() - start < static_cast<std::uint32_t>(ms)) {
@@ -66,37 +118,44 @@ TEST(AutoPlayUnderWine, TavloPlaysThreeGamesWithRealClicks) {
       platform.Sleep(5);
     }
   };
-  pump(1500);
+  // The program's window takes a few seconds to come up under Wine.
+  for (int waited = 0; waited < 30'000 && !tavlo.screen.IsGameLocated(); waited += 500)
+    pump(500);
   ASSERT_TRUE(tavlo.screen.IsGameLocated()) << tavlo.panes.Text(StatusPanes::kStatusLine);
   tavlo.cycle.ToggleAutoPlay();
   ASSERT_TRUE(tavlo.cycle.IsAutoPlay());
 
-  // Three games in at most twenty minutes; a game that stands still for a minute has hung.
+  // Three games in at most twenty minutes; a table that stands still for a minute has hung.
   const std::uint32_t start = platform.TickCount();
   std::uint32_t lastChange = start;
-  int lastHands = -1;
-  while (table.Model().GamesFinished() < 3 && platform.TickCount() - start < 20 * 60 * 1000) {
-    pump(100);
-    const int hands = table.Model().HandsFinished() * 1000 + game.DiscardsThisHand();
-    if (hands != lastHands) {
-      lastHands = hands;
+  std::string lastSeen;
+  while (LastTally(log).games < 3 && platform.TickCount() - start < 20 * 60 * 1000) {
+    pump(200);
+    // What Tavlo sees moves on with every turn: the record, or the cards in the hand.
+    std::string seen = tavlo.screen.CurrentRecord();
+    for (const CCard& card : tavlo.memory.myHand)
+      seen += CardText(card);
+    if (seen != lastSeen) {
+      lastSeen = seen;
       lastChange = platform.TickCount();
     }
     ASSERT_LT(platform.TickCount() - lastChange, 60'000u)
-        << "no progress for a minute: " << tavlo.panes.Text(StatusPanes::kStatusLine);
+        << "nothing moved for a minute: " << tavlo.panes.Text(StatusPanes::kStatusLine);
   }
-  // Let Tavlo read the last game's end screen before it is counted.
-  pump(3000);
-  EXPECT_EQ(table.Model().GamesFinished(), 3);
-  EXPECT_EQ(table.Model().StrayClicks(), 0);
-  EXPECT_EQ(tavlo.statistics.Games(), table.Model().GamesFinished());
-  EXPECT_EQ(tavlo.statistics.Won(), table.Model().GamesWon());
+  pump(3000);  // Tavlo reads the last game's end screen
+  const Tally tally = LastTally(log);
+  EXPECT_EQ(tally.games, 3);
+  EXPECT_EQ(tally.strayClicks, 0);
+  EXPECT_EQ(tavlo.statistics.Games(), tally.games);
+  EXPECT_EQ(tavlo.statistics.Won(), tally.wins);
   EXPECT_TRUE(tavlo.cycle.IsAutoPlay());
 
   // What a locate and a read cost through the real screen grab, for the record.
   tavlo.cycle.ToggleAutoPlay();
-  std::printf("%s\n", TallyLine(table.Model()).c_str());
+  std::printf("games %d, wins %d, hands %d, stray clicks %d\n", tally.games, tally.wins,
+              tally.hands, tally.strayClicks);
   std::printf("LocateGame %.2f ms, ReadTable %.2f ms through BitBlt\n",
               MillisecondsOf([&] { tavlo.screen.LocateGame(); }, 20),
               MillisecondsOf([&] { tavlo.screen.ReadTable(); }, 20));
+  DeleteFileA(log.c_str());
 }
