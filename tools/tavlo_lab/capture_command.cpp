@@ -283,14 +283,7 @@ std::filesystem::path OutFolder(const LabArgs& args) {
 }
 
 void WritePictures(const std::filesystem::path& out, const std::map<int, RgbImage>& pictures) {
-  const std::filesystem::path folder = out / kPicturesPath;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  for (const auto& [number, picture] : pictures) {
-    const std::string file = (folder / (std::to_string(number) + ".png")).string();
-    if (!WritePngFile(file, picture))
-      throw UsageError("cannot write " + file);
-  }
+  WriteNumberedPictures((out / kPicturesPath).string(), pictures);
 }
 
 void WriteGlyphTable(const std::filesystem::path& out, const std::vector<CapturedGlyphSet>& sets) {

@@ -1,5 +1,6 @@
 #include "tools/tavlo_lab/picture_file.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "tools/tavlo_lab/lab_args.h"
@@ -11,4 +12,15 @@ RgbImage LoadPictureFile(const std::string& path) {
   if (!picture)
     throw UsageError("cannot read " + path + ": it " + problem);
   return *std::move(picture);
+}
+
+void WriteNumberedPictures(const std::string& folder, const std::map<int, RgbImage>& pictures) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  for (const auto& [number, picture] : pictures) {
+    const std::string file =
+        (std::filesystem::path(folder) / (std::to_string(number) + ".png")).string();
+    if (!WritePngFile(file, picture))
+      throw UsageError("cannot write " + file);
+  }
 }

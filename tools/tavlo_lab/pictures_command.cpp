@@ -1,11 +1,10 @@
 #include "tools/tavlo_lab/pictures_command.h"
 
-#include <filesystem>
-
 #include "app/rgb_canvas.h"
 #include "app/tavlo_display.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/picture_file.h"
 #include "vision/png_codec.h"
 
 namespace {
@@ -77,15 +76,9 @@ std::string PicturesCommand(const std::vector<std::string>& words) {
   JsonObject json;
   json.Field("pictures", static_cast<int>(pictures.size()));
   if (args.Has("--out")) {
-    const std::filesystem::path folder(args.Value("--out"));
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    for (const auto& [number, picture] : pictures) {
-      const std::string file = (folder / (std::to_string(number) + ".png")).string();
-      if (!WritePngFile(file, picture))
-        throw UsageError("cannot write " + file);
-    }
-    json.Field("out", folder.string());
+    const std::string folder = args.Value("--out");
+    WriteNumberedPictures(folder, pictures);
+    json.Field("out", folder);
   }
   if (args.Has("--panel")) {
     const std::string file = args.Value("--panel");
