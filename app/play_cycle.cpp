@@ -100,7 +100,7 @@ void PlayCycle::PlayStep() {
   // In AutoPlay the AutoPlay tick does the reading.
   if (!IsAutoPlay()) {
     const TableRecord record = ReadAndShow();
-    if (parts_.settings.alwaysHint)
+    if (parts_.settings.alwaysHint && parts_.screen.LastReadReliable())
       parts_.view.ShowHints(parts_.engine.GetHints(record));
   }
   const char* status = parts_.engine.IsThinking() ? "Thinking..."
@@ -197,6 +197,8 @@ void PlayCycle::AutoPlayStep() {
     ToggleAutoPlay();
     return;
   }
+  if (!parts_.screen.LastReadReliable())
+    return;  // the next tick reads again
   stepReady_ = false;
   const HintList hints = parts_.engine.GetHints(record);
   if (SearchAwaited(hints)) {
@@ -227,7 +229,7 @@ void PlayCycle::AutoPlayWait() {
     return;
   parts_.platform.KillTimer(kAutoPlayWaitTimer);
   parts_.screen.ReadTable();
-  if (SearchResultPresent()) {
+  if (SearchResultPresent() && parts_.screen.LastReadReliable()) {
     if (IsAutoPlay())
       parts_.screen.ExecuteHints(kSearchedMoveHint, parts_.engine);
     if (parts_.flags.singleHint)
@@ -242,6 +244,8 @@ void PlayCycle::ShowHint() {
   if (!parts_.screen.IsGameLocated() || IsAutoPlay() || !stepReady_)
     return;
   const TableRecord record = ReadAndShow();
+  if (!parts_.screen.LastReadReliable())
+    return;
   const HintList hints = parts_.engine.GetHints(record);
   if (SearchAwaited(hints))
     parts_.platform.SetTimer(kShowHintWaitTimer, kSearchPollMs);
@@ -254,7 +258,7 @@ void PlayCycle::ShowHintWait() {
     return;
   parts_.platform.KillTimer(kShowHintWaitTimer);
   const TableRecord record = parts_.screen.ReadTable();
-  if (!SearchResultPresent())
+  if (!SearchResultPresent() || !parts_.screen.LastReadReliable())
     return;
   parts_.view.ShowRecord(record);
   parts_.view.ShowHints(kSearchedMoveHint);

@@ -62,13 +62,18 @@ void DeckKnowledge::ResetDeckKnowledge() {
 
 // The order of the steps matters: each one sees what the earlier ones did in the same read.
 void DeckKnowledge::UpdateCardKnowledge(const TableRecord& record, CardSource& source) {
+  const CardList hand = source.ReadHand();
+  UpdateCardKnowledge(record, hand, source.ReadDiscardPile());
+}
+
+void DeckKnowledge::UpdateCardKnowledge(const TableRecord& record, const CardList& hand,
+                                        const PileRead& pile) {
   // Step 1.
   if (IsSet(record, kNewDeal))
     ForgetDeal();
   // Step 2.
-  memory_.myHand = source.ReadHand();
+  memory_.myHand = hand;
   // Step 3.
-  const PileRead pile = source.ReadDiscardPile();
   TrackDiscardPile(pile.cards, pile.top, record);
   // Steps 4 to 8.
   MarkHandInDeck();
@@ -210,6 +215,7 @@ void DeckKnowledge::TrackDiscardPile(const CardList& cards, const CCard& top,
   // While the PASS button is shown the upcard has not been discarded by anyone yet.
   const bool passOffered = IsSet(record, kPassButton);
   TrackOfferedUpcard(top, passOffered, record);
+  memory_.upcard = CCard();  // an empty pile has none
   for (const CCard& card : cards) {
     const bool known = card.IsValid() && Contains(memory_.discardHistory, card);
     if (!known && card.IsSameCard(coveredUpcard_)) {

@@ -26,6 +26,7 @@ class DeckKnowledge {
   // The card steps of one read of the card table; record already holds the PASS button, new deal
   // and empty pile positions.
   void UpdateCardKnowledge(const TableRecord& record, CardSource& source);
+  void UpdateCardKnowledge(const TableRecord& record, const CardList& hand, const PileRead& pile);
   // What the discard pile showed in this read: its cards (normally none or one) and its top card.
   void TrackDiscardPile(const CardList& cards, const CCard& top, const TableRecord& record);
   void ResetDeckKnowledge();

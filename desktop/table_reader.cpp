@@ -67,16 +67,29 @@ void TableReader::ReadCardTable(TableRecord& record) {
   Search(record, kEmptyDiscardPile, 55, {213}, kTolerantAllowance);
   Search(record, kStockPile, 55, {218}, kTolerantAllowance);
 
-  TableMemory& memory = parts_.memory;
-  memory.knockLimit = parts_.symbols.ReadKnockLimit();
+  const std::optional<int> knockLimit = parts_.symbols.ReadKnockLimit();
   Search(record, kKnockButton, 55, {220}, kTolerantAllowance);
-  CountTest(record, kKnockLimitZero, memory.knockLimit == 0);
-  parts_.knowledge.UpdateCardKnowledge(record, parts_.cards);
+  CountTest(record, kKnockLimitZero, knockLimit == 0);
+  doubt_ = TakeCardRead(record, knockLimit);
+}
+
+ReadDoubt TableReader::TakeCardRead(const TableRecord& record, std::optional<int> knockLimit) {
+  const CardList hand = parts_.cards.ReadHand();
+  const PileRead pile = parts_.cards.ReadDiscardPile();
+  const ReadDoubt doubt =
+      knockLimit ? DoubtAboutCards(record, hand, pile) : ReadDoubt::kUnreadKnockLimit;
+  if (doubt != ReadDoubt::kNone)
+    return doubt;
+  parts_.knowledge.UpdateCardKnowledge(record, hand, pile);
+  // After the knowledge: a new deal forgets the last deal's limit with the rest of it.
+  parts_.memory.knockLimit = *knockLimit;
+  return doubt;
 }
 
 TableRecord TableReader::Read(int originKind) {
   TableRecord record = BlankRecord();
   TableMemory& memory = parts_.memory;
+  doubt_ = ReadDoubt::kNone;
   const Point origin = parts_.place.Origin();
   switch (originKind) {
     case 5:

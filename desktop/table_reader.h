@@ -1,11 +1,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "base/geometry.h"
 #include "desktop/deck_knowledge.h"
 #include "desktop/game_place.h"
 #include "desktop/play_flags.h"
+#include "desktop/read_doubt.h"
 #include "engine/table_memory.h"
 #include "engine/table_record.h"
 #include "settings/settings_values.h"
@@ -28,16 +30,21 @@ struct ReaderParts {
 };
 
 // Tests the located game's capture for everything the record can report in a fixed order, by
-// the origin's kind, and keeps the table memory up to date.
+// the origin's kind, and keeps the table memory up to date with the reads it has no doubt
+// about.
 class TableReader {
  public:
   explicit TableReader(const ReaderParts& parts) : parts_(parts) {}
   virtual ~TableReader() = default;
 
   TableRecord Read(int originKind);
+  // Why the last read of the card table is not to be acted on; none for the other screens.
+  ReadDoubt LastDoubt() const { return doubt_; }
 
  private:
   void ReadCardTable(TableRecord& record);
+  // The cards and the knock limit, into the table memory unless the read is in doubt.
+  ReadDoubt TakeCardRead(const TableRecord& record, std::optional<int> knockLimit);
   // One search test: the first of the pictures found within the position's target gives 'X'.
   bool Search(TableRecord& record, int position, int tolerance, std::initializer_list<int> pictures,
               int allowance = -1);
@@ -48,4 +55,5 @@ class TableReader {
   ReaderParts parts_;
   Point found_;
   int foundPicture_ = 0;
+  ReadDoubt doubt_ = ReadDoubt::kNone;
 };

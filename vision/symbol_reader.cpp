@@ -17,6 +17,8 @@ void SymbolReader::SetPlace(WindowHandle window, int originX, int originY) {
   originY_ = originY;
 }
 
+// A glyph that matches no symbol is passed over: the art of face cards reaches into the
+// corners of the cards beside them.
 std::string SymbolReader::ReadKnown(const Rect& rect, Colour text, int tolerance) {
   std::string read = recog_.ReadText(rect, text, kWhite, tolerance);
   read.erase(std::remove(read.begin(), read.end(), '.'), read.end());
@@ -31,8 +33,11 @@ std::string SymbolReader::ReadCorner(const Rect& rect, int setId) {
   return red + ReadKnown(rect, kBlack, 75);
 }
 
-int SymbolReader::ReadKnockLimit() {
+std::optional<int> SymbolReader::ReadKnockLimit() {
   recog_.SetContext(window_, originX_, originY_, kDigitSet);
   const Rect box{originX_ + 665, originY_ + 534, originX_ + 682, originY_ + 549};
-  return TextRecog::ParseNumber(recog_.ReadText(box, kWhite, kBlack, 65));
+  const std::string digits = recog_.ReadText(box, kWhite, kBlack, 65);
+  if (digits.empty() || digits.find('.') != std::string::npos)
+    return std::nullopt;
+  return TextRecog::ParseNumber(digits);
 }

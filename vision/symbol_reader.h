@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "vision/text_recog.h"
@@ -18,8 +19,9 @@ class SymbolReader {
 
   std::string ReadRankText(const Rect& rect) { return ReadCorner(rect, kRankSet); }
   std::string ReadSuitText(const Rect& rect) { return ReadCorner(rect, kSuitSet); }
-  // 0 when no number is there.
-  int ReadKnockLimit();
+  // None when the box shows no number or a glyph that is no digit: a hidden box is no limit
+  // of 0, which means gin only.
+  std::optional<int> ReadKnockLimit();
 
  private:
   // Red symbols (or, where none are found, the darker red of some renderings), then black.

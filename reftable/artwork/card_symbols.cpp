@@ -91,14 +91,16 @@ Shape SuitDesign(char suit) {
       s.Polygon({P(6.5, 0.2), P(12.0, 7.0), P(6.5, 13.8), P(1.0, 7.0)});
       break;
     case 'S':
-      s.Ellipse(P(3.6, 8.3), Sub(3.3), Sub(3.3)).Ellipse(P(9.4, 8.3), Sub(3.3), Sub(3.3));
-      s.Polygon({P(0.4, 7.2), P(12.6, 7.2), P(6.5, 0.2)});
-      s.Polygon({P(6.5, 8.5), P(8.9, 13.8), P(4.1, 13.8)});
+      // A solid body and a flared foot; the club is three parted lobes on a thin stem, so that
+      // a fattened or thinned club does not pass for a spade.
+      s.Ellipse(P(3.6, 8.4), Sub(3.3), Sub(3.3)).Ellipse(P(9.4, 8.4), Sub(3.3), Sub(3.3));
+      s.Polygon({P(0.4, 7.6), P(12.6, 7.6), P(6.5, 0.2)});
+      s.Polygon({P(6.5, 8.5), P(10.2, 13.8), P(2.8, 13.8)});
       break;
     case 'C':
-      s.Ellipse(P(6.5, 3.4), Sub(3.1), Sub(3.1)).Ellipse(P(3.4, 8.3), Sub(3.1), Sub(3.1));
-      s.Ellipse(P(9.6, 8.3), Sub(3.1), Sub(3.1)).Ellipse(P(6.5, 7.4), Sub(1.8), Sub(1.8));
-      s.Polygon({P(6.5, 7.0), P(8.7, 13.8), P(4.3, 13.8)});
+      s.Ellipse(P(6.5, 3.1), Sub(2.9), Sub(2.9)).Ellipse(P(2.9, 9.2), Sub(2.8), Sub(2.8));
+      s.Ellipse(P(10.1, 9.2), Sub(2.8), Sub(2.8));
+      s.Polygon({P(5.9, 5.0), P(7.1, 5.0), P(7.1, 13.8), P(5.9, 13.8)});
       break;
   }
   return s;

@@ -218,7 +218,8 @@ void DrawHandRack(RgbImage& image, const Rect& rack, bool strip) {
   for (int y = first - 1; y <= last + 1; ++y)
     for (int x = left - 3; x <= right + 3; ++x) {
       const bool core = y >= first && y <= last && x >= left && x <= right;
-      Blend(image, x, y, core ? MakeColour(252, 252, 240) : MakeColour(250, 238, 170),
+      // The core is nearly pure white, so a darker or tinted display still shows it lit.
+      Blend(image, x, y, core ? MakeColour(255, 255, 252) : MakeColour(250, 238, 170),
             core ? 256 : 150);
     }
 }

@@ -141,7 +141,7 @@ TEST_F(DeckKnowledgeTest, PileEmptiedRightAfterTheOpponentTakesItsOnlyCard) {
   EXPECT_TRUE(memory.discardHistory.empty());
   EXPECT_EQ(Texts(memory.opponentTaken), "5C");
   EXPECT_EQ(CardText(memory.lastTaken), "5C");
-  EXPECT_EQ(CardText(memory.upcard), "5C");
+  EXPECT_EQ(CardText(memory.upcard), "..");  // an empty pile offers no upcard
   EXPECT_EQ(Flags(Entry("5C")), "OT");
   Read(kHand, "", {kEmptyDiscardPile});
   EXPECT_EQ(Texts(memory.opponentTaken), "5C");

@@ -28,7 +28,7 @@ TEST_F(GameScreenTest, ReadsTheDealFromThePixels) {
     table.Slot(slot++, {rank}, Spade(), kBlack);
   }
   table.Slot(slot++, {One(), Ten()}, Spade(), kBlack);
-  table.Corner(PileRankCorner(kX, kY), {Ten()}, kRed);
+  table.Corner(PileRankCorner(kX, kY), {One(), Ten()}, kRed);
   table.Corner(PileSuitCorner(kX, kY), {Heart()}, kRed);
   memory.discardHistory = Cards("KC");  // left over from the previous deal
 

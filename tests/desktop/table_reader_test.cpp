@@ -27,8 +27,8 @@ class TableReaderTest : public DesktopWorld, public ::testing::Test {
   TableReaderTest() { browser.Show(157, {X, Y}); }
 
   // The card table during the user's discard: questions over the table, buttons, stock, the
-  // strip below the hand, a knock limit of 10, seven cards in hand and the seven of hearts on
-  // the pile.
+  // strip below the hand, a knock limit of 10, the first upcard (the seven of hearts) offered to
+  // a hand of ten.
   void ShowCardTable() {
     for (int number : {241, 242, 240, 235, 236, 238, 239, 237, 216, 218, 220})
       browser.Hide(number);
@@ -47,21 +47,29 @@ class TableReaderTest : public DesktopWorld, public ::testing::Test {
     browser.Patch({X + 665, Y + 534, X + 682, Y + 549}, kBlack);
     browser.Glyph(One(), {X + 667, Y + 538}, kWhite);
     browser.Glyph(Ten(), {X + 670, Y + 538}, kWhite);
-    const std::pair<GlyphImage, Colour> cards[] = {
-        {Ace(), kRed},   {Ace(), kBlack}, {Seven(), kBlack}, {Two(), kRed},
-        {Two(), kBlack}, {Ten(), kRed},   {Ten(), kBlack}};
-    for (int slot = 0; slot < 7; ++slot) {
+    const struct {
+      std::initializer_list<GlyphImage> rank;
+      Colour colour;
+    } cards[] = {{{Ace()}, kRed},          {{Ace()}, kBlack}, {{Seven()}, kBlack},
+                 {{Two()}, kRed},          {{Two()}, kBlack}, {{One(), Ten()}, kRed},
+                 {{One(), Ten()}, kBlack}, {{Three()}, kRed}, {{Four()}, kRed},
+                 {{Five()}, kRed}};
+    for (int slot = 0; slot < 10; ++slot) {
       const auto& [rank, colour] = cards[slot];
       Corner(HandRankCorner(X, Y, slot), rank, colour);
-      Corner(HandSuitCorner(X, Y, slot), colour == kRed ? Heart() : Spade(), colour);
+      Corner(HandSuitCorner(X, Y, slot), {colour == kRed ? Heart() : Spade()}, colour);
     }
-    Corner(PileRankCorner(X, Y), Seven(), kRed);
-    Corner(PileSuitCorner(X, Y), Heart(), kRed);
+    Corner(PileRankCorner(X, Y), {Seven()}, kRed);
+    Corner(PileSuitCorner(X, Y), {Heart()}, kRed);
   }
 
-  void Corner(const Rect& rect, const GlyphImage& glyph, Colour colour) {
+  void Corner(const Rect& rect, std::initializer_list<GlyphImage> glyphs, Colour colour) {
     browser.Patch(rect, kWhite);
-    browser.Glyph(glyph, {rect.left + 3, rect.top + 4}, colour);
+    int left = rect.left + 3;
+    for (const GlyphImage& glyph : glyphs) {
+      browser.Glyph(glyph, {left, rect.top + 4}, colour);
+      left += static_cast<int>(glyph.rows[0].size()) - 1;
+    }
   }
 
   Rect Around(Point centre, Rect offsets) const {
@@ -80,7 +88,7 @@ TEST_F(TableReaderTest, ReadsTheCardTableInItsOrder) {
   // Only the answers the settings choose are looked for: deny, no, the robots, play again.
   EXPECT_EQ(Marked(record), "7 8 10 12 13 18 21 22 23");
   EXPECT_EQ(memory.knockLimit, 10);
-  EXPECT_EQ(Texts(memory.myHand), "AH AS 7S 2H 2S TH TS");
+  EXPECT_EQ(Texts(memory.myHand), "AH AS 7S 2H 2S TH TS 3H 4H 5H");
   EXPECT_EQ(CardText(memory.upcard), "7H");
   EXPECT_EQ(screen.CurrentRecord(), record);
   // The questions' buttons are clicked where they were found.
@@ -101,9 +109,9 @@ TEST_F(TableReaderTest, ReadsTheCardTableInItsOrder) {
 TEST_F(TableReaderTest, CountsTestsAtTheirLimits) {
   // 999 near-white pixels below the hand are not the strip; 1000 are.
   browser.Patch({X + 164, Y + 390, X + 164 + 332, Y + 392}, kWhite);  // 333 × 3
-  EXPECT_EQ(Marked(screen.ReadTable()), "27");  // no number in the box reads 0
+  EXPECT_EQ(Marked(screen.ReadTable()), "");  // an empty box is no limit of 0
   browser.Patch({X + 164, Y + 393, X + 164, Y + 393}, kWhite);
-  EXPECT_EQ(Marked(screen.ReadTable()), "23 27");
+  EXPECT_EQ(Marked(screen.ReadTable()), "23");
 }
 
 TEST_F(TableReaderTest, KeepsTheFirstPictureOfEachButton) {

@@ -7,6 +7,7 @@
 
 #include "tools/play/play_faults.h"
 #include "tools/play/play_session.h"
+#include "vision/card_geometry.h"
 
 namespace {
 
@@ -286,4 +287,38 @@ TEST(AutoPlay, SurvivesFaultsInjectedAtRandom) {
     EXPECT_LT(session.StillMs(), 60'000u) << StatusLine(session);
     EXPECT_EQ(session.host.StrayClicks(), 0);
   }
+}
+
+TEST(AutoPlay, PlaysNothingFromAReadItDoubtsAndPlaysOnOnceTheCardsReadAgain) {
+  PlaySession session({.seed = 25, .layout = PageLayout::kSite, .opponentThinkMs = 4000});
+  StartAutoPlay(session);
+  // Wait for the opponent's turn, then lay a note over the rank of the user's third card.
+  ASSERT_TRUE(RunUntilPlayed(session, 30'000));
+  session.Run(30'000, [&] { return session.game.ToMove() == 1; });
+  ASSERT_EQ(session.game.ToMove(), 1);
+  Rect window;
+  ASSERT_TRUE(session.desktop.WindowRect(session.host.Window(), window));
+  const Point origin = session.tavlo.screen.GetOrigin();
+  const Rect corner = HandRankCorner(window.left + origin.x, window.top + origin.y, 2);
+  const WindowHandle note = session.desktop.CreateWindow(
+      {"Static", "", {corner.left, corner.top, corner.right + 1, corner.bottom + 1}});
+  session.desktop.SetPainter(note, [](RgbImage& surface) {
+    for (Colour& pixel : surface.pixels)
+      pixel = MakeColour(255, 255, 255);
+  });
+
+  // The user's turn comes, but the hand cannot be read whole: nothing is played.
+  session.Run(30'000, [&] { return session.game.ToMove() == 0; });
+  ASSERT_EQ(session.game.ToMove(), 0);
+  const std::size_t clicks = session.desktop.ClickLog().size();
+  session.Run(5000);
+  EXPECT_EQ(session.desktop.ClickLog().size(), clicks);
+  EXPECT_EQ(session.tavlo.screen.LastReadDoubt(), ReadDoubt::kUnreadCard);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+
+  session.desktop.DestroyWindow(note);
+  EXPECT_TRUE(RunUntilPlayed(session, 5000));
+  EXPECT_TRUE(session.tavlo.screen.LastReadReliable());
+  ASSERT_TRUE(session.PlayGames(1, kGameLimitMs)) << StatusLine(session);
+  EXPECT_EQ(session.host.StrayClicks(), 0);
 }

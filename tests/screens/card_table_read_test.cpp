@@ -88,8 +88,8 @@ void ExpectTableRead(TableWorld& world, const CardTableView& view) {
   if (view.pileTop) {
     EXPECT_EQ(CardText(world.memory.upcard), Text({*view.pileTop}));
   }
-  // A new deal empties the table memory after the limit was read.
-  EXPECT_EQ(world.memory.knockLimit, view.newDeal ? 0 : view.knockLimit);
+  // A new deal empties the table memory before the limit it shows is kept.
+  EXPECT_EQ(world.memory.knockLimit, view.knockLimit);
   // Without the strip the rack's lip holds hardly any near-white.
   const int white = world.screen.CountColour(kWhite, world.screen.Targets()[kBrightStrip], 25);
   if (view.turnStrip)
@@ -133,6 +133,7 @@ TEST(CardTableRead, EveryCardInEverySlotAndOnThePile) {
     for (char rank : std::string("A23456789TJQK"))
       deck.push_back({rank, suit});
   CardTableView view;
+  view.turnStrip = true;  // eleven cards: the user is to discard
   TableWorld world(RenderCardTable(view));
   for (const bool dark : {false, true})
     for (std::size_t first = 0; first < deck.size(); ++first) {

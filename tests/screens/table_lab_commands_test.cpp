@@ -161,11 +161,14 @@ TEST(Read, ARenderedScreenshotReadsAsWhatWasDrawn) {
     RenderCommand(Words(options + " --out " + file));
     return file;
   };
-  const std::string table =
-      shot("table", "--seed 8 --hand 2C,TD,KS --pile 9H --knock-limit 7 --knock --strip");
-  EXPECT_EQ(ReadCommand({table}),
-            R"({"located": true, "record": ".....................XXX.......", "origin": [62, 34], )"
-            R"("kind": 5, "hand": ["2C", "TD", "KS"], "upcard": "9H", "knockLimit": 7})");
+  const std::string table = shot(
+      "table",
+      "--seed 8 --hand 2C,TD,KS,3H,4H,5H,6D,7D,8S,9S,JC --pile 9H --knock-limit 7 --knock --strip");
+  EXPECT_EQ(
+      ReadCommand({table}),
+      R"({"located": true, "record": ".....................XXX.......", "origin": [62, 34], )"
+      R"("kind": 5, "hand": ["2C", "TD", "KS", "3H", "4H", "5H", "6D", "7D", "8S", "9S", "JC"], )"
+      R"("upcard": "9H", "knockLimit": 7, "reliable": true, "doubt": "none"})");
   const std::string blank = "...............................";
   const struct {
     std::vector<std::string> options;  // one screenshot after the other
@@ -195,9 +198,11 @@ TEST(Read, ARenderedScreenshotReadsAsWhatWasDrawn) {
       files.insert(files.end(), {"--page", "1,80,848,679"});
     const std::string lines = ReadCommand(files);
     const std::string last = lines.substr(lines.rfind('\n') + 1);
-    EXPECT_EQ(last, R"({"located": true, "record": ")" + screen.record + R"(", "origin": [)" +
-                        screen.origin + R"(], "kind": )" + std::to_string(screen.kind) +
-                        R"(, "hand": [], "upcard": "--", "knockLimit": 0})")
+    EXPECT_EQ(
+        last,
+        R"({"located": true, "record": ")" + screen.record + R"(", "origin": [)" + screen.origin +
+            R"(], "kind": )" + std::to_string(screen.kind) +
+            R"(, "hand": [], "upcard": "--", "knockLimit": 0, "reliable": true, "doubt": "none"})")
         << screen.options.back();
   }
   // A dialog alone hides the house it is read from; screenshots of one read share a size.

@@ -128,7 +128,8 @@ TEST(TavloLab, ReadReportsAScreenWithoutTheGame) {
   ASSERT_TRUE(WritePngFile(small, RgbImage(400, 300, MakeColour(30, 110, 50))));
   EXPECT_EQ(ReadCommand({empty}),
             R"({"located": false, "record": "...............................", "origin": [0, 0], )"
-            R"("kind": 0, "hand": [], "upcard": "--", "knockLimit": 0})");
+            R"("kind": 0, "hand": [], "upcard": "--", "knockLimit": 0, "reliable": true, )"
+            R"("doubt": "none"})");
   EXPECT_THROW(ReadCommand({small}), UsageError);
   EXPECT_THROW(ReadCommand({(folder / "missing.png").string()}), UsageError);
   EXPECT_THROW(ReadCommand({}), UsageError);

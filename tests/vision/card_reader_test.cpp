@@ -14,9 +14,18 @@ TEST(CornerCards, PairsOfSymbols) {
     const char* cards;
     const char* top;
   } cases[] = {
-      {"7", "H", "7H", "7H"}, {"1T", "H", "TH", "TH"}, {"Q", "", "", ".."},
-      {"", "", "", ".."},     {"K", "", "", ".."},     {"A7", "HS", "AH 7S", "AH"},
-      {"A7", "H", "", "AH"},  {"1", "", "", ".."},
+      // A symbol lost on one side is an unknown card, never a card fewer.
+      {"7", "H", "7H", "7H"},
+      {"1T", "H", "TH", "TH"},
+      {"Q", "", "..", ".."},
+      {"", "", "", ".."},
+      {"K", "", "..", ".."},
+      {"A7", "HS", "AH 7S", "AH"},
+      {"A7", "H", "..", "AH"},
+      {"1", "", "..", ".."},
+      // The ten is spelled "1T"; a lone "T" (a Q without its tail) or "1" is no rank.
+      {"T", "C", ".C", ".C"},
+      {"1", "S", ".S", ".S"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.rank) + "/" + c.suit);
@@ -43,8 +52,8 @@ TEST(CardReader, ReadsTheHandSlotBySlot) {
   table.Corner(HandSuitCorner(kX, kY, 5), {}, kBlack);
 
   const CardList hand = reader.ReadHand();
-  EXPECT_EQ(Texts(hand), "AH 7S AH TH AH AH 7S AH 7S");
-  ASSERT_EQ(hand.size(), 9u);
+  EXPECT_EQ(Texts(hand), "AH 7S AH TH AH .. AH 7S AH 7S");
+  ASSERT_EQ(hand.size(), 10u);
   EXPECT_EQ((Point{hand[0].x, hand[0].y}), (Point{kX + 166, kY + 348}));
   EXPECT_EQ((Point{hand[3].x, hand[3].y}), (Point{kX + 286, kY + 348}));
   EXPECT_EQ(hand.back().x, kX + 166 + 40 * 9);

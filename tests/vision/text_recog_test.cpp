@@ -157,7 +157,7 @@ TEST(SymbolReader, KnockLimitBox) {
   TextRecog recog(capture, table);
   SymbolReader symbols(recog);
   symbols.SetPlace(kNoWindow, x, y);
-  EXPECT_EQ(symbols.ReadKnockLimit(), 0);  // an empty box reads 0
+  EXPECT_EQ(symbols.ReadKnockLimit(), std::nullopt);  // a hidden limit is no limit of 0
   PaintGlyph(capture.image, One(), x + 667, y + 538, kWhite);
   PaintGlyph(capture.image, Ten(), x + 670, y + 538, kWhite);
   EXPECT_EQ(symbols.ReadKnockLimit(), 10);

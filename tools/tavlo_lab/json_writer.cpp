@@ -50,3 +50,10 @@ JsonObject& JsonObject::Field(const std::string& name, const MeldList& melds) {
     json += (i ? ", " : "") + CardsJson(melds[i]);
   return Raw(name, json + "]");
 }
+
+JsonObject& JsonObject::Field(const std::string& name, const std::vector<JsonObject>& objects) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    json += (i ? ", " : "") + objects[i].Text();
+  return Raw(name, json + "]");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "engine/card.h"
@@ -15,6 +16,7 @@ class JsonObject {
   JsonObject& Field(const std::string& name, const Point& point);
   JsonObject& Field(const std::string& name, const CardList& cards);  // "--" for a default card
   JsonObject& Field(const std::string& name, const MeldList& melds);
+  JsonObject& Field(const std::string& name, const std::vector<JsonObject>& objects);
   std::string Text() const { return "{" + body_ + "}"; }
 
  private:

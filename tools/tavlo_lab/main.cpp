@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/tavlo_lab/capture_command.h"
+#include "tools/tavlo_lab/drift_command.h"
 #include "tools/tavlo_lab/duel_command.h"
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
@@ -28,6 +29,7 @@ const char kUsage[] =
     "  glyphs IMAGE.png [--rect L,T,R,B] --text RRGGBB --background RRGGBB [--tolerance N]\n"
     "  find IMAGE.png TEMPLATE.png [--rect L,T,R,B] [--tolerance N] [--allowance P]\n"
     "  read SCREENSHOT.png [MORE.png ...] [--page L,T,R,B]\n"
+    "  drift [--deals N] [--seed S] [--keep DIR]\n"
     "  duel --games N --seed S [--knock-limit 10|upcard] [--opponent engine|baseline]\n"
     "       [--progress]\n"
     "  render [--screen table] [--layout site|tall] [--seed N] [--hand \"CARDS\"]\n"
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
       {"scan", ScanCommand},         {"evaluate", EvaluateCommand}, {"search", SearchCommand},
       {"glyphs", GlyphsCommand},     {"find", FindCommand},         {"read", ReadCommand},
       {"render", RenderCommand},     {"capture", CaptureCommand},   {"duel", DuelCommand},
-      {"pictures", PicturesCommand}, {"play", PlayCommand}};
+      {"pictures", PicturesCommand}, {"play", PlayCommand},         {"drift", DriftCommand}};
   const std::string name = argc > 1 ? argv[1] : "";
   if (name == "--help" || name == "-h" || name == "help") {
     std::cout << kUsage;

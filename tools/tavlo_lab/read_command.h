@@ -7,5 +7,6 @@
 // pictures of the game window, one after the other as the program would see them, a line of
 // JSON for each. --page says where the browser's page area lies on them; the site's own pages
 // are told by the house button on it. A dialog hides the house, so it is read after a picture
-// that shows it.
+// that shows it. "reliable" is false for a read the program would not act on, and "doubt"
+// says why; its cards and knock limit are then what the program kept from the pictures before.
 std::string ReadCommand(const std::vector<std::string>& words);

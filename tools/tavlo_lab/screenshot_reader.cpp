@@ -1,0 +1,45 @@
+#include "tools/tavlo_lab/screenshot_reader.h"
+
+#include <algorithm>
+
+namespace {
+
+// A full scan of the window takes six calls; the seventh would start again.
+constexpr int kRegions = 6;
+
+SimDesktopConfig DesktopFor(int width, int height) {
+  SimDesktopConfig config;
+  config.screens.primaryWidth = std::max(width, 640);
+  config.screens.primaryHeight = std::max(height, 480);
+  return config;
+}
+
+}  // namespace
+
+ScreenshotReader::ScreenshotReader(int width, int height, std::optional<Rect> page)
+    : desktop_(DesktopFor(width, height)) {
+  const WindowHandle window =
+      desktop_.CreateWindow({"Chrome_WidgetWin_1", "screenshot", {0, 0, width, height}});
+  if (page)
+    desktop_.CreateWindow({"Chrome_RenderWidgetHostHWND",
+                           "",
+                           {page->left, page->top, page->right + 1, page->bottom + 1},
+                           window});
+  desktop_.SetPainter(window, [this](RgbImage& surface) {
+    if (!shown_)
+      return;
+    for (int y = 0; y < std::min(surface.height, shown_->height); ++y)
+      for (int x = 0; x < std::min(surface.width, shown_->width); ++x)
+        surface.At(x, y) = shown_->At(x, y);
+  });
+  desktop_.SetForegroundWindow(window);
+}
+
+TableRecord ScreenshotReader::Read(const RgbImage& picture) {
+  shown_ = &picture;
+  for (int call = 1; call < kRegions && !screen_.LocateGame(); ++call) {
+  }
+  const TableRecord record = screen_.ReadTable();
+  shown_ = nullptr;
+  return record;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/game_screen.h"
+#include "engine/random_source.h"
+#include "platform/sim/sim_desktop.h"
+
+// The program reading pictures of a game window, one after the other as it would see the
+// screen: the pictures become a browser window on a desktop of its own. With a page rectangle
+// the browser has its page area there, and the program can size it and find the site's pages
+// by the house button on it. One reader remembers the deal across its pictures, as the
+// program does across ticks.
+class ScreenshotReader {
+ public:
+  ScreenshotReader(int width, int height, std::optional<Rect> page = std::nullopt);
+  ScreenshotReader(const ScreenshotReader&) = delete;
+  ScreenshotReader& operator=(const ScreenshotReader&) = delete;
+
+  // Locates the game on the picture, which has the reader's size, and reads the table.
+  TableRecord Read(const RgbImage& picture);
+
+  const GameScreen& Screen() const { return screen_; }
+  const TableMemory& Memory() const { return memory_; }
+
+ private:
+  SimDesktop desktop_;
+  RandomSource random_{FixedSeed(0)};
+  ScreenCapture capture_;
+  const TemplateStore templates_{ProgramPictures()};
+  TableMemory memory_;
+  SettingsValues settings_;
+  PlayFlags flags_;
+  GameScreen screen_{{desktop_, random_, capture_, templates_, memory_, settings_, flags_}};
+  const RgbImage* shown_ = nullptr;
+};
