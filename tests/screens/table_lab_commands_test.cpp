@@ -1,5 +1,6 @@
 // tavlo-lab render and capture: the committed pictures and glyph table are what a capture of
 // the reference table makes today, and a capture from screenshots cuts at the given origin.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "tests/settings/temp_folder.h"
 #include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
+#include "tools/tavlo_lab/image_drift.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/render_command.h"
@@ -210,4 +212,41 @@ TEST(Read, ARenderedScreenshotReadsAsWhatWasDrawn) {
   EXPECT_NE(ReadCommand({dialog, "--page", "1,80,848,679"}).find("false"), std::string::npos);
   EXPECT_THROW(ReadCommand({dialog, "--page", "1,80,848,700"}), UsageError);
   EXPECT_THROW(ReadCommand({table, shot("tall", "--layout tall")}), UsageError);
+}
+
+TEST(Capture, RefusesCutsThatWouldTeachTheProgramAWrongCard) {
+  TempFolder folder;
+  const std::string out = folder.File("out"), site = folder.File("site.png");
+  RenderCommand(Words("--seed 2 --hand 2C,7H --pile 9H --out " + site));
+  const std::optional<RgbImage> page = ReadPngFile(site);
+  ASSERT_TRUE(page);
+  const auto refusal = [&](const std::vector<std::string>& words) -> std::string {
+    try {
+      CaptureCommand(words);
+    } catch (const UsageError& error) {
+      return error.what();
+    }
+    return "accepted";
+  };
+  CaptureCommand({"--screenshot", site, "--origin", "62,34", "--pictures", "", "--hand", "2C,7H",
+                  "--pile", "9H", "--fresh", "--out", out});
+
+  // A little noise: the corners cut into new variants, which the table the folder holds still
+  // reads as the cards they are, so a wrong label is caught.
+  const std::string noisy = folder.File("noisy.png");
+  ASSERT_TRUE(WritePngFile(noisy, Drifted(*page, {ImageDrift::Kind::kNoise, 10}, 1)));
+  EXPECT_EQ(refusal({"--screenshot", noisy, "--origin", "62,34", "--pictures", "", "--hand",
+                     "2C,8H", "--out", out}),
+            "the glyph table in the folder reads slot 1 as 7H, not 8H: check the labels");
+
+  // Twice the size: the corners no longer hold their glyphs.
+  RgbImage doubled(page->width * 2, page->height * 2);
+  for (int y = 0; y < doubled.height; ++y)
+    for (int x = 0; x < doubled.width; ++x)
+      doubled.At(x, y) = page->At(x / 2, y / 2);
+  const std::string zoomed = folder.File("zoomed.png");
+  ASSERT_TRUE(WritePngFile(zoomed, doubled));
+  EXPECT_THAT(refusal({"--screenshot", zoomed, "--origin", "124,68", "--pictures", "", "--hand",
+                       "2C", "--fresh", "--out", folder.File("zoom-out")}),
+              ::testing::HasSubstr("at 100 %"));
 }

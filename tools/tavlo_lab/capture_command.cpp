@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <span>
 #include <sstream>
 
 #include "reftable/artwork/table_art.h"
@@ -14,10 +16,13 @@
 #include "tools/tavlo_lab/picture_cuts.h"
 #include "tools/tavlo_lab/picture_file.h"
 #include "vision/card_geometry.h"
+#include "vision/card_reader.h"
 #include "vision/glyph_splitter.h"
 #include "vision/glyph_table.h"
 #include "vision/pixel_probes.h"
 #include "vision/png_codec.h"
+#include "vision/symbol_reader.h"
+#include "vision/text_recog.h"
 
 namespace {
 
@@ -33,6 +38,10 @@ const char kSuitOrder[] = "CDHS";
 const char kDigitOrder[] = "0123456789";
 
 const char kTablePath[] = "vision/program_glyph_table.cpp";
+// Glyphs are cut at the size the program reads them: one screen pixel to one picture pixel.
+const char kScaleAdvice[] =
+    "; take the screenshot with the browser's zoom and the display's scaling at 100 % and give "
+    "the rosette's centre as --origin";
 const char kPicturesPath[] = "resources/pictures";
 
 // Collects glyphs per set, each distinct run list once, and refuses a run list that would
@@ -101,7 +110,7 @@ void Collect(GlyphCollector& collector, int setId, const std::vector<GlyphImage>
              const std::string& expected, const std::string& place, const std::string& note) {
   if (glyphs.size() != expected.size())
     throw UsageError("" + place + " shows " + std::to_string(glyphs.size()) + " glyphs where " +
-                     expected + " should be");
+                     expected + " should be" + kScaleAdvice);
   for (std::size_t i = 0; i < glyphs.size(); ++i)
     collector.Add(setId, glyphs[i], expected[i], note);
 }
@@ -114,15 +123,28 @@ std::string RankCharacters(char rank) {
 // Says where a card's glyphs came from, for the generated source.
 using NoteOf = std::function<std::string(const CardFace&)>;
 
+// A glyph as tall as its corner runs over it: the picture is larger than the screen the
+// corners were measured on.
+std::vector<GlyphImage> CornerGlyphsWithin(const RgbImage& frame, const Rect& corner,
+                                           const std::string& place) {
+  std::vector<GlyphImage> glyphs = CornerGlyphs(frame, corner);
+  for (const GlyphImage& glyph : glyphs)
+    if (static_cast<int>(glyph.rows.size()) >= corner.bottom - corner.top)
+      throw UsageError("a glyph fills " + place + " from top to bottom" + kScaleAdvice);
+  return glyphs;
+}
+
 void CollectCard(GlyphCollector& collector, const RgbImage& frame, const Rect& rankCorner,
                  const Rect& suitCorner, const CardFace& card, const std::string& place,
                  const NoteOf& noteOf) {
   const std::string note = noteOf(card);
   const std::string name = std::string(1, card.rank) + card.suit;
-  Collect(collector, kRankSet, CornerGlyphs(frame, rankCorner), RankCharacters(card.rank),
-          "the rank corner of " + name + " in " + place, note);
-  Collect(collector, kSuitSet, CornerGlyphs(frame, suitCorner), std::string(1, card.suit),
-          "the suit corner of " + name + " in " + place, note);
+  const std::string rankPlace = "the rank corner of " + name + " in " + place;
+  const std::string suitPlace = "the suit corner of " + name + " in " + place;
+  Collect(collector, kRankSet, CornerGlyphsWithin(frame, rankCorner, rankPlace),
+          RankCharacters(card.rank), rankPlace, note);
+  Collect(collector, kSuitSet, CornerGlyphsWithin(frame, suitCorner, suitPlace),
+          std::string(1, card.suit), suitPlace, note);
 }
 
 void CollectHand(GlyphCollector& collector, const RgbImage& frame, Point origin,
@@ -144,6 +166,52 @@ void CollectKnockLimit(GlyphCollector& collector, const RgbImage& frame, Point o
   const Rect box = Offset(table_layout::kKnockBox, origin);
   Collect(collector, kDigitSet, GlyphsInRect(frame, box, kWhite, kBlack, 65), std::to_string(limit),
           "the knock limit box", note);
+}
+
+// A labelled card on the screenshot and where its corners are.
+struct LabelledCard {
+  CardFace face;
+  Rect rankCorner;
+  Rect suitCorner;
+  std::string place;
+};
+
+// The card the program reads from the corners with `table`: its text, or nothing when the
+// corners make no single whole card.
+std::optional<std::string> ReadCorners(const RgbImage& frame, Point origin,
+                                       std::span<const int> table, const LabelledCard& card) {
+  ScreenCapture capture{frame};
+  TextRecog recog(capture, table);
+  SymbolReader symbols(recog);
+  symbols.SetPlace(kNoWindow, origin.x, origin.y);
+  const CardList cards = CornerCards(symbols.ReadRankText(card.rankCorner),
+                                     symbols.ReadSuitText(card.suitCorner), {0, 0});
+  if (cards.size() != 1 || !cards[0].IsValid())
+    return std::nullopt;
+  return CardText(cards[0]);
+}
+
+// A capture must teach the program exactly the labelled cards: the table the folder held
+// already must not read a labelled card as another one (the label is wrong), and the new table
+// must read every labelled card back as labelled (the cut is).
+void CheckReadsBack(const RgbImage& frame, Point origin, const std::vector<LabelledCard>& cards,
+                    const std::vector<CapturedGlyphSet>& known,
+                    const std::vector<CapturedGlyphSet>& captured) {
+  const std::vector<int> knownTable = GlyphTableArray(known);
+  const std::vector<int> capturedTable = GlyphTableArray(captured);
+  for (const LabelledCard& card : cards) {
+    const std::string label = std::string(1, card.face.rank) + card.face.suit;
+    if (!known.empty()) {
+      const std::optional<std::string> read = ReadCorners(frame, origin, knownTable, card);
+      if (read && *read != label)
+        throw UsageError("the glyph table in the folder reads " + card.place + " as " + *read +
+                         ", not " + label + ": check the labels");
+    }
+    const std::optional<std::string> back = ReadCorners(frame, origin, capturedTable, card);
+    if (back != label)
+      throw UsageError("with the glyphs just cut, " + card.place + " reads as " +
+                       back.value_or("no card") + ", not " + label + kScaleAdvice);
+  }
 }
 
 RgbImage Cut(const RgbImage& frame, const Rect& rect, const std::string& what) {
@@ -360,11 +428,13 @@ std::string CaptureScreenshot(const LabArgs& args) {
     throw UsageError("--hand, --pile and --knock-limit go with the table screen");
   // Glyphs go into the table already in the folder, unless a fresh one is asked for.
   GlyphCollector collector;
+  std::vector<CapturedGlyphSet> known;
   const std::filesystem::path table = OutFolder(args) / kTablePath;
   if (!args.Flag("--fresh") && std::filesystem::exists(table)) {
     std::ifstream in(table, std::ios::binary);
-    collector = GlyphCollector(ParseGlyphTableSource(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+    known = ParseGlyphTableSource(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    collector = GlyphCollector(known);
   }
   const std::string name = std::filesystem::path(file).filename().string();
   const NoteOf note = [&name](const CardFace&) { return name; };
@@ -374,14 +444,23 @@ std::string CaptureScreenshot(const LabArgs& args) {
   if (hand.size() > static_cast<std::size_t>(kHandSlots))
     throw UsageError("--hand holds at most 11 cards");
   CollectHand(collector, frame, origin, hand, note);
+  std::vector<LabelledCard> labelled;
+  for (int slot = 0; slot < static_cast<int>(hand.size()); ++slot)
+    labelled.push_back({hand[slot], HandRankCorner(origin.x, origin.y, slot),
+                        HandSuitCorner(origin.x, origin.y, slot), "slot " + std::to_string(slot)});
   if (args.Has("--pile")) {
     const CCard pile = ParseCard(args.Value("--pile"));
     CollectPile(collector, frame, origin, {pile.rank, pile.suit}, note);
+    labelled.push_back({{pile.rank, pile.suit},
+                        PileRankCorner(origin.x, origin.y),
+                        PileSuitCorner(origin.x, origin.y),
+                        "the pile"});
   }
   if (args.Has("--knock-limit"))
     CollectKnockLimit(collector, frame, origin, args.Int("--knock-limit", 0), name);
-  // Nothing is written unless everything was read.
+  // Nothing is written unless everything was read, and reads back as labelled.
   const std::vector<CapturedGlyphSet> sets = collector.Sorted();
+  CheckReadsBack(frame, origin, labelled, known, sets);
   WritePictures(OutFolder(args), pictures);
   WriteGlyphTable(OutFolder(args), sets);
   return Summary(pictures, sets);
