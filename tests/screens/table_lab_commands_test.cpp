@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "tests/settings/temp_folder.h"
 #include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
+#include "tools/tavlo_lab/drift_command.h"
 #include "tools/tavlo_lab/image_drift.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/read_command.h"
@@ -249,4 +251,26 @@ TEST(Capture, RefusesCutsThatWouldTeachTheProgramAWrongCard) {
   EXPECT_THAT(refusal({"--screenshot", zoomed, "--origin", "124,68", "--pictures", "", "--hand",
                        "2C", "--fresh", "--out", folder.File("zoom-out")}),
               ::testing::HasSubstr("at 100 %"));
+}
+
+TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {
+  const std::string report = DriftCommand(Words("--deals 3 --seed 1"));
+  std::smatch row;
+  const std::regex level(
+      R"re(\{"drift": "([^"]+)", "exact": (\d+), "withheld": (\d+), "wrong": (\d+))re");
+  int levels = 0;
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), level);
+       it != std::sregex_iterator(); ++it, ++levels) {
+    const std::string name = (*it)[1];
+    SCOPED_TRACE(name);
+    if (name == "none") {
+      EXPECT_EQ((*it)[2], "3");
+    }
+    // Another window over the game can hide the new-deal badge, which nobody reads through;
+    // that level is measured, not held to zero.
+    if (name != "window") {
+      EXPECT_EQ((*it)[4], "0");
+    }
+  }
+  EXPECT_EQ(levels, static_cast<int>(DriftLevels().size()));
 }
