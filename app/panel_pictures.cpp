@@ -215,13 +215,10 @@ RgbImage Background() {
   Recess(image, stats, MakeColour(22, 34, 26));
   Sign(image, "STATS", kWidth / 2, 184);
 
-  // Four slots the buttons sit in.
-  for (int row = 0; row < 2; ++row)
-    for (int column = 0; column < 2; ++column) {
-      const int left = 10 + 109 * column;
-      const int top = 234 + 34 * row;
-      Recess(image, {left, top, left + 97, top + 30}, MakeColour(84, 52, 28));
-    }
+  // Two slots, each holding a column of two buttons (at x 13 and 117, y 237 and 269) with the
+  // slot's fill showing around their rounded corners.
+  for (const int left : {11, 115})
+    Recess(image, {left, 235, left + 101, 301}, MakeColour(84, 52, 28));
 
   // The status bar: the status line at the left, the AutoPlay time at the right.
   FillRect(image, {0, 303, kWidth - 1, 303}, MakeColour(60, 36, 16));

@@ -17,17 +17,29 @@ void RgbCanvas::DrawTransparent(const RgbImage& picture, int x, int y) {
   DrawStretchedTransparent(picture, x, y, picture.width, picture.height);
 }
 
-// Nearest neighbour: each canvas pixel takes the source pixel its centre falls on, so the
-// transparency follows the scaled picture exactly and no white fringe is blended in.
+int NearestSource(int target, int sourceLength, int targetLength) {
+  return (2 * target + 1) * sourceLength / (2 * targetLength);
+}
+
+RgbImage ScaledNearest(const RgbImage& picture, int width, int height) {
+  if (picture.Empty() || width <= 0 || height <= 0)
+    return {};
+  RgbImage scaled(width, height);
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+      scaled.At(column, row) = picture.At(NearestSource(column, picture.width, width),
+                                          NearestSource(row, picture.height, height));
+  return scaled;
+}
+
 void RgbCanvas::DrawStretchedTransparent(const RgbImage& picture, int x, int y, int width,
                                          int height) {
   if (picture.Empty() || width <= 0 || height <= 0)
     return;
   for (int row = 0; row < height; ++row) {
-    const int sourceY = (2 * row + 1) * picture.height / (2 * height);
+    const int sourceY = NearestSource(row, picture.height, height);
     for (int column = 0; column < width; ++column) {
-      const int sourceX = (2 * column + 1) * picture.width / (2 * width);
-      const Colour c = picture.At(sourceX, sourceY);
+      const Colour c = picture.At(NearestSource(column, picture.width, width), sourceY);
       if (c != kTransparentWhite)
         Put(target_, x + column, y + row, c);
     }

@@ -2,6 +2,12 @@
 
 #include "app/panel_canvas.h"
 
+// The picture scaled to width × height the way the panel scales its pictures: each pixel takes
+// the source pixel its centre falls on, so white stays exactly white and no fringe is blended in.
+// Every canvas scales this way, so all of them draw the same pixels.
+RgbImage ScaledNearest(const RgbImage& picture, int width, int height);
+int NearestSource(int target, int sourceLength, int targetLength);
+
 // The panel canvas over a picture in memory, clipped to it. Text is the small pixel font of
 // draw/pixel_font.h: enough for the panel's "dw" and its numbers.
 class RgbCanvas : public PanelCanvas {

@@ -49,7 +49,7 @@ const char kUsage[] =
     "          NAME: table, questions, result, game-over, invitation, lobby, site\n"
     "  play --games N [--seed S] [--layout site|tall] [--speed 1..10] [--faults]\n"
     "       [--frames DIR]\n"
-    "  pictures [--out DIR] [--panel FILE.png]\n"
+    "  pictures [--out DIR] [--panel FILE.png] [--icons DIR]\n"
     "Cards are a rank letter then a suit letter: TH, AS, 7C. Rectangles are inclusive.\n";
 
 using Command = std::function<std::string(const std::vector<std::string>&)>;

@@ -1,6 +1,12 @@
 #include "tools/tavlo_lab/pictures_command.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "app/program_icons.h"
 #include "app/rgb_canvas.h"
+#include "app/skin_pictures.h"
 #include "app/tavlo_display.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
@@ -64,21 +70,54 @@ RgbImage PaintSamplePanel(const PanelPictures& pictures) {
   return window;
 }
 
+// The icons' largest sizes over white, by number, for a person to look at.
+std::map<int, RgbImage> IconPictures() {
+  std::map<int, RgbImage> pictures;
+  for (const int number : kProgramIconNumbers)
+    pictures[number] = OverColour(DrawProgramIcon(number).front(), MakeColour(255, 255, 255));
+  return pictures;
+}
+
+void WriteIconFiles(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  for (const auto& [number, name] : ProgramIconFiles()) {
+    const std::string file = folder + "/" + name;
+    std::ofstream out(file, std::ios::binary);
+    out << IcoFileBytes(DrawProgramIcon(number));
+    if (!out.flush())
+      throw UsageError("cannot write " + file);
+  }
+}
+
 }  // namespace
 
+const std::map<int, std::string>& ProgramIconFiles() {
+  static const std::map<int, std::string> files = {
+      {128, "tavlo.ico"}, {133, "play_sound.ico"}, {134, "choose_folder.ico"}};
+  return files;
+}
+
 std::string PicturesCommand(const std::vector<std::string>& words) {
-  const LabArgs args(words, {}, {"--out", "--panel"});
+  const LabArgs args(words, {}, {"--out", "--panel", "--icons"});
   if (!args.Positional().empty())
     throw UsageError("pictures takes options only, not '" + args.Positional()[0] + "'");
-  if (!args.Has("--out") && !args.Has("--panel"))
-    throw UsageError("pictures needs --out DIR or --panel FILE.png");
+  if (!args.Has("--out") && !args.Has("--panel") && !args.Has("--icons"))
+    throw UsageError("pictures needs --out DIR, --panel FILE.png or --icons DIR");
   const PanelPictures pictures = DrawPanelPictures();
+  std::map<int, RgbImage> everything = SkinPictures();
+  everything.merge(IconPictures());
   JsonObject json;
-  json.Field("pictures", static_cast<int>(pictures.size()));
+  json.Field("pictures", static_cast<int>(everything.size()));
   if (args.Has("--out")) {
     const std::string folder = args.Value("--out");
-    WriteNumberedPictures(folder, pictures);
+    WriteNumberedPictures(folder, everything);
     json.Field("out", folder);
+  }
+  if (args.Has("--icons")) {
+    const std::string folder = args.Value("--icons");
+    WriteIconFiles(folder);
+    json.Field("icons", folder);
   }
   if (args.Has("--panel")) {
     const std::string file = args.Value("--panel");

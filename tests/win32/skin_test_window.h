@@ -1,0 +1,118 @@
+#pragma once
+
+#include <windows.h>
+
+#include "app/win32/resource_ids.h"
+#include "app/win32/skin_dialog.h"
+
+// A skinned dialog like the main window, built without resources: a template in memory, the
+// four buttons and the panel's static control made at their pixel places, the client area the
+// background's size (or its collapsed height).
+class SkinTestWindow : public CSkinDialog {
+ public:
+  static constexpr int kWidth = 227;
+  static constexpr int kHeight = 328;
+
+  SkinTestWindow() : CSkinDialog(IDD_MAIN_WINDOW, 156, nullptr) {}
+
+  HWND Open(bool visible) {
+    struct alignas(4) Template {
+      DLGTEMPLATE dialog;
+      WORD menu, windowClass, title;
+    };
+    static Template blank{};
+    blank.dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    return CreateWindowAfter(CreateIndirect(&blank.dialog), visible);
+  }
+
+  void SetClientHeight(int height) {
+    RECT r{0, 0, kWidth, height};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+ protected:
+  void DoDataExchange() override {
+    const struct {
+      int id, x, y;
+      const char* text;
+    } buttons[] = {{IDC_SHOW_HINT, 13, 237, "Show Hint"},
+                   {IDC_PLAY_HINT, 13, 269, "Play Hint"},
+                   {IDC_AUTOPLAY, 117, 237, "AutoPlay"},
+                   {IDC_COLLAPSE, 117, 269, "Collapse"}};
+    for (const auto& b : buttons)
+      CreateWindowExA(0, "BUTTON", b.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, b.x,
+                      b.y, 98, 31, Handle(), reinterpret_cast<HMENU>(INT_PTR{b.id}), nullptr,
+                      nullptr);
+    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 8, 11, 211, 172, Handle(),
+                    reinterpret_cast<HMENU>(INT_PTR{IDC_PANEL}), nullptr, nullptr);
+    CSkinDialog::DoDataExchange();
+  }
+
+  BOOL OnInitDialog() override {
+    SetClientHeight(kHeight);
+    return CSkinDialog::OnInitDialog();
+  }
+
+ private:
+  HWND CreateWindowAfter(HWND window, bool visible) {
+    if (window != nullptr && visible) {
+      ShowWindow(window, SW_SHOW);
+      UpdateWindow(window);
+    }
+    return window;
+  }
+};
+
+// A 32-bit top-down DIB selected into a memory context, its pixels readable at once.
+class MemoryPicture {
+ public:
+  MemoryPicture(int width, int height) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ =
+        CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~MemoryPicture() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  MemoryPicture(const MemoryPicture&) = delete;
+  MemoryPicture& operator=(const MemoryPicture&) = delete;
+
+  HDC Dc() const { return dc_; }
+  void Fill(const RgbImage& picture) {
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const Colour c = picture.At(x, y);
+        bits_[y * width_ + x] = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+      }
+  }
+  RgbImage Read() const {
+    GdiFlush();
+    RgbImage picture(width_, height_);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const std::uint32_t p = bits_[y * width_ + x];
+        picture.At(x, y) = MakeColour(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+      }
+    return picture;
+  }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+  std::uint32_t* bits_ = nullptr;
+};
