@@ -18,7 +18,14 @@ RECT ToRect(const Rect& r) {
 
 CSkinDialog::CSkinDialog(int dialogId, int backgroundId, HWND parent)
     : dialogId_(dialogId), parent_(parent), background_(LoadSkinBitmap(backgroundId)) {
-  panes_.invalidate = [this](const Rect& rect) { Invalidate(rect); };
+  ShowPanes(ownPanes_);
+}
+
+void CSkinDialog::ShowPanes(StatusPanes& panes) {
+  panes_ = &panes;
+  panes_->invalidate = [this](const Rect& rect) { Invalidate(rect); };
+  if (window_ != nullptr)
+    ReadClientRect();
 }
 
 CSkinDialog::~CSkinDialog() {
@@ -100,7 +107,7 @@ void CSkinDialog::Invalidate(const Rect& rect) const {
 
 void CSkinDialog::ReadClientRect() {
   GetClientRect(window_, &client_);
-  panes_.Resize(client_.right, client_.bottom);
+  panes_->Resize(client_.right, client_.bottom);
 }
 
 void CSkinDialog::PaintSkin(HDC dc) {
@@ -121,11 +128,11 @@ void CSkinDialog::PaintSkin(HDC dc) {
   const HGDIOBJ oldFont = SelectObject(dc, paneFont_);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   for (unsigned pane = 0; pane < StatusPanes::kPaneCount; ++pane) {
-    const std::string& text = panes_.Text(pane);
+    const std::string& text = panes_->Text(pane);
     if (text.empty())
       continue;
     SetTextColor(dc, StatusPanes::PaneColour(pane));
-    RECT r = ToRect(panes_.PaneRect(pane));
+    RECT r = ToRect(panes_->PaneRect(pane));
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE);
   }
   SetBkMode(dc, oldMode);
@@ -186,6 +193,10 @@ INT_PTR CALLBACK CSkinDialog::DialogProc(HWND window, UINT message, WPARAM wPara
 INT_PTR CSkinDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (OnMessage(message, wParam, lParam, result)) {
+    // A few messages are answered by the dialog procedure's own return value.
+    if (message == WM_QUERYDRAGICON ||
+        (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC))
+      return static_cast<INT_PTR>(result);
     SetWindowLongPtrW(window_, DWLP_MSGRESULT, result);
     return TRUE;
   }

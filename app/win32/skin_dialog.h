@@ -33,7 +33,10 @@ class CSkinDialog {
   virtual void SetAutoPlayLook(bool on);
   virtual void SetCollapseLook(bool expanded);
 
-  StatusPanes& Panes() { return panes_; }
+  StatusPanes& Panes() { return *panes_; }
+  // Paints these panes from now on instead of the window's own: the play cycle writes its
+  // status texts into panes that live as long as the program's parts.
+  void ShowPanes(StatusPanes& panes);
   bool Expanded() const { return expanded_ != 0; }
   void SetExpanded(bool expanded) { expanded_ = expanded ? 1 : 0; }
   int CollapseOffset() const { return collapseOffset_; }
@@ -83,7 +86,8 @@ class CSkinDialog {
   RECT client_{};
   int expanded_ = 1;
   int collapseOffset_ = kDefaultCollapseOffset;
-  StatusPanes panes_;
+  StatusPanes ownPanes_;
+  StatusPanes* panes_ = nullptr;
   CBitmapBtn autoPlayButton_;
   CBitmapBtn playHintButton_;
   CBitmapBtn showHintButton_;

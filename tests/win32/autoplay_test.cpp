@@ -6,12 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "app/assistant.h"
 #include "platform/win32/win32_platform.h"
+#include "tests/win32/program_runs.h"
 
 namespace {
 
@@ -31,64 +31,6 @@ SettingsValues FastPlay() {
   return settings;
 }
 
-// A Unix path as Wine's programs name it: on the drive that maps the whole file system.
-std::string WindowsPath(std::string path) {
-  for (char& c : path)
-    if (c == '/')
-      c = '\\';
-  return "Z:" + path;
-}
-
-std::string TempPath(const std::string& name) {
-  char folder[MAX_PATH];
-  GetTempPathA(MAX_PATH, folder);
-  return std::string(folder) + name;
-}
-
-// The table's last log line, one per finished game: {"games":G,"wins":W,...}.
-struct Tally {
-  int games = 0;
-  int wins = 0;
-  int hands = 0;
-  int strayClicks = 0;
-};
-Tally LastTally(const std::string& log) {
-  std::ifstream in(log);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty())
-      last = line;
-  Tally tally;
-  std::sscanf(last.c_str(), "{\"games\":%d,\"wins\":%d,\"hands\":%d,\"strayClicks\":%d}",
-              &tally.games, &tally.wins, &tally.hands, &tally.strayClicks);
-  return tally;
-}
-
-// ruru-table.exe for the length of a test.
-class TableProgram {
- public:
-  explicit TableProgram(const std::string& arguments) {
-    std::string command = "\"" + WindowsPath(RURU_TABLE_PATH) + "\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &process_);
-  }
-  ~TableProgram() {
-    if (!started_)
-      return;
-    TerminateProcess(process_.hProcess, 0);
-    WaitForSingleObject(process_.hProcess, 5000);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  bool Started() const { return started_; }
-
- private:
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
-};
-
 double MillisecondsOf(const std::function<void()>& work, int times) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < times; ++i)
@@ -103,7 +45,8 @@ double MillisecondsOf(const std::function<void()>& work, int times) {
 TEST(AutoPlayUnderWine, TavloPlaysThreeGamesOfTheTableProgramWithRealClicks) {
   const std::string log = TempPath("tavlo-ruru-table.jsonl");
   DeleteFileA(log.c_str());
-  TableProgram table("--layout tall --seed 11 --opponent-ms 150 --log \"" + log + "\"");
+  ChildProgram table(WindowsPath(RURU_TABLE_PATH),
+                     "--layout tall --seed 11 --opponent-ms 150 --log \"" + log + "\"");
   ASSERT_TRUE(table.Started());
 
   Win32Platform platform;

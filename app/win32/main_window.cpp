@@ -1,0 +1,311 @@
+#include "app/win32/main_window.h"
+
+#include <mmsystem.h>
+
+#include <fstream>
+
+#include "app/high_density_layout.h"
+#include "app/win32/program_options.h"
+#include "app/win32/resource_ids.h"
+#include "settings/program_path.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+// The buttons' places in client pixels; the dialog's own units would put them a pixel or two
+// off the slots of the background picture.
+struct ButtonPlace {
+  int id;
+  int x;
+  int y;
+};
+constexpr ButtonPlace kButtonPlaces[] = {{IDC_SHOW_HINT, 13, 237},
+                                         {IDC_PLAY_HINT, 13, 269},
+                                         {IDC_AUTOPLAY, 117, 237},
+                                         {IDC_COLLAPSE, 117, 269}};
+constexpr int kButtonWidth = 98;
+constexpr int kButtonHeight = 31;
+
+HICON LoadProgramIcon(int id, int size) {
+  return static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0));
+}
+
+RECT ClientRectOf(HWND dialog, HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+}  // namespace
+
+CBaseTemplateDlg::CBaseTemplateDlg(const Options& options)
+    : CSkinDialog(IDD_MAIN_WINDOW, kPanelBackground, nullptr),
+      options_(options),
+      tavlo_(platform_, *this, LoadSettings()) {
+  ShowPanes(tavlo_.panes);
+  platform_.SetTimerHandler([this](int id) { OnPlatformTimer(id); });
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() {
+  tray_.Remove();
+  for (HICON icon : {icon_, smallIcon_, playSoundIcon_, chooseFolderIcon_})
+    if (icon != nullptr)
+      DestroyIcon(icon);
+}
+
+BOOL CBaseTemplateDlg::OnInitDialog() {
+  // Step 1: the skin's own start-up.
+  CSkinDialog::OnInitDialog();
+  HWND window = Handle();
+  // Step 2.
+  icon_ = LoadProgramIcon(IDI_TAVLO, GetSystemMetrics(SM_CXICON));
+  smallIcon_ = LoadProgramIcon(IDI_TAVLO, GetSystemMetrics(SM_CXSMICON));
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  // Step 3.
+  panelWindow_.Attach(window, IDC_PANEL);
+  // Step 4.
+  chooseFolderIcon_ = LoadProgramIcon(IDI_CHOOSE_FOLDER, 16);
+  playSoundIcon_ = LoadProgramIcon(IDI_PLAY_SOUND, 16);
+  // Steps 5 and 6 are the table reader's blank record and the assistant's random source.
+  // Step 7.
+  tavlo_.settings = LoadSettings();
+  // Step 8.
+  ApplyAlwaysOnTop(tavlo_.settings.alwaysOnTop);
+  // Step 9.
+  PlayStartupSound();
+  // Step 10 is the play cycle's own start state. Step 11.
+  tavlo_.panes.SetStatusText(StatusPanes::kGames, "Games: 0", true);
+  tavlo_.panes.SetStatusText(StatusPanes::kWon, "Won: 0", true);
+  // Step 12.
+  tray_.Fill(window, smallIcon_);
+  // Steps 13 and 14.
+  PlaceButtons();
+  ApplyHighDensity();
+  // Step 15.
+  tavlo_.cycle.Start();
+  LogStatistics();
+  return TRUE;
+}
+
+void CBaseTemplateDlg::PlaceButtons() {
+  for (const ButtonPlace& place : kButtonPlaces)
+    MoveWindow(GetDlgItem(Handle(), place.id), place.x, place.y, kButtonWidth, kButtonHeight, TRUE);
+}
+
+void CBaseTemplateDlg::ApplyHighDensity() {
+  const HDC screen = GetDC(nullptr);
+  const int dotsPerInchSum = GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  const std::optional<HighDensityLayout> layout = HighDensityLayoutFor(dotsPerInchSum);
+  if (!layout) {
+    FitToBackground();
+    return;
+  }
+  const Rect& panel = layout->panel;
+  MoveWindow(GetDlgItem(Handle(), IDC_PANEL), panel.left, panel.top, panel.right - panel.left,
+             panel.bottom - panel.top, TRUE);
+  SetWindowPos(Handle(), nullptr, 0, 0, layout->windowWidth, layout->windowHeight,
+               SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// The dialog's units turn into pixels by the dialog font's measures, which differ a little from
+// one system's fonts to another's; the skin is drawn to the pixel, so the client area is made
+// exactly the background's size and the panel exactly its place on it.
+void CBaseTemplateDlg::FitToBackground() {
+  MoveWindow(GetDlgItem(Handle(), IDC_PANEL), kPanelLeftOnBackground, kPanelTopOnBackground,
+             kPanelWidth, kPanelHeight, TRUE);
+  BITMAP background{};
+  GetObjectA(Background(), sizeof background, &background);
+  RECT frame{0, 0, background.bmWidth, background.bmHeight};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), TRUE,
+                     static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+  SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CBaseTemplateDlg::ApplyAlwaysOnTop(bool takeForeground) {
+  const bool onTop = tavlo_.settings.alwaysOnTop;
+  if (onTop && takeForeground)
+    SetForegroundWindow(Handle());
+  SetWindowPos(Handle(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CBaseTemplateDlg::PlayStartupSound() const {
+  const SettingsValues& settings = tavlo_.settings;
+  if (!settings.playSoundOnStart || settings.soundFile.empty())
+    return;
+  // A sound that cannot be played is not worth a word at start-up.
+  sndPlaySoundA(ResolveProgramPath(ProgramFolder(), settings.soundFile).c_str(), SND_ASYNC);
+}
+
+void CBaseTemplateDlg::SetAutoPlayLook(bool on) {
+  CSkinDialog::SetAutoPlayLook(on);
+}
+
+void CBaseTemplateDlg::ShowRecord(const TableRecord& record) {
+  display_.SetRecord(record);
+}
+
+void CBaseTemplateDlg::ShowHints(const HintList& hints) {
+  display_.SetHints(hints);
+}
+
+WindowHandle CBaseTemplateDlg::AutoPlayButton() const {
+  return FromHwnd(GetDlgItem(Handle(), IDC_AUTOPLAY));
+}
+
+void CBaseTemplateDlg::OnPlatformTimer(int id) {
+  if (id == kTrayHideTimer) {
+    platform_.KillTimer(kTrayHideTimer);
+    ShowWindow(Handle(), SW_HIDE);
+    tray_.Add();
+    return;
+  }
+  tavlo_.cycle.OnTimer(id);
+  LogStatistics();
+}
+
+bool CBaseTemplateDlg::OnCommand(int id, int, HWND) {
+  switch (id) {
+    case IDC_AUTOPLAY:
+      tavlo_.cycle.ToggleAutoPlay();
+      return true;
+    case IDC_SHOW_HINT:
+      tavlo_.cycle.ShowHint();
+      return true;
+    case IDC_PLAY_HINT:
+      tavlo_.cycle.PlayHint();
+      return true;
+    case IDC_COLLAPSE:
+      ToggleCollapse();
+      return true;
+    case ID_PROGRAM_OPTIONS:
+    case ID_TRAY_OPTIONS:
+      ShowOptions();
+      return true;
+    case ID_TRAY_RESTORE:
+      RestoreFromTray(false);
+      return true;
+    case ID_APP_EXIT:
+      PostMessageW(Handle(), WM_CLOSE, 0, 0);
+      return true;
+    case IDOK:
+    case IDCANCEL:
+      // Enter and Escape do not end the program: it may be playing unattended.
+      return true;
+  }
+  return false;
+}
+
+void CBaseTemplateDlg::ToggleCollapse() {
+  HWND window = Handle();
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  SetCollapseOffset(CSkinDialog::kDefaultCollapseOffset);
+  const int offset = CollapseOffset();
+  const bool collapsing = Expanded();
+  const int shift = collapsing ? -offset : offset;
+  ShowWindow(GetDlgItem(window, IDC_PANEL), collapsing ? SW_HIDE : SW_SHOW);
+  for (const ButtonPlace& place : kButtonPlaces) {
+    const HWND button = GetDlgItem(window, place.id);
+    const RECT r = ClientRectOf(window, button);
+    MoveWindow(button, r.left, r.top + shift, r.right - r.left, r.bottom - r.top, TRUE);
+  }
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + shift,
+               SWP_NOMOVE | SWP_NOZORDER);
+  SetExpanded(!collapsing);
+  // "Show Hint" is there exactly when the panel is and AutoPlay is off.
+  EnableWindow(GetDlgItem(window, IDC_SHOW_HINT), !collapsing && !tavlo_.cycle.IsAutoPlay());
+  SetDlgItemTextA(window, IDC_COLLAPSE, collapsing ? "Expand" : "Collapse");
+  SetCollapseLook(!collapsing);
+}
+
+void CBaseTemplateDlg::ShowOptions() {
+  CProgramOptions options(
+      Handle(), tavlo_.settings, [this] { tavlo_.engine.RequestRecompute(); }, playSoundIcon_,
+      chooseFolderIcon_);
+  if (options.DoModal() != IDOK)
+    return;
+  tavlo_.settings = LoadSettings();
+  ApplyAlwaysOnTop(false);
+}
+
+bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_TIMER:
+      // The play cycle's timers live on the platform's own window; none arrive here.
+      return false;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && tavlo_.settings.minimizeToTray)
+        platform_.SetTimer(kTrayHideTimer, 100);
+      return false;  // the window minimises in the default way
+    case WM_TRAY_CALLBACK:
+      OnTrayCallback(wParam, lParam);
+      result = 0;
+      return true;
+    case WM_QUERYDRAGICON:
+      result = reinterpret_cast<LRESULT>(icon_);
+      return true;
+    case WM_LBUTTONDOWN:
+      // The panel's deck cells take the user's marks; the click itself repaints nothing.
+      tavlo_.screen.Knowledge().ToggleDeckMark(static_cast<short>(LOWORD(lParam)),
+                                               static_cast<short>(HIWORD(lParam)));
+      return false;
+  }
+  return false;
+}
+
+void CBaseTemplateDlg::OnTrayCallback(WPARAM iconId, LPARAM mouseMessage) {
+  if (iconId != TrayIcon::kIconId)
+    return;
+  switch (mouseMessage) {
+    case WM_RBUTTONDOWN:
+    case WM_CONTEXTMENU:
+      tray_.ShowMenu(IDR_TRAY_MENU);
+      break;
+    case WM_LBUTTONDBLCLK:
+      RestoreFromTray(true);
+      break;
+  }
+}
+
+void CBaseTemplateDlg::RestoreFromTray(bool takeForeground) {
+  ShowWindow(Handle(), SW_RESTORE);
+  tray_.Remove();
+  if (takeForeground)
+    SetForegroundWindow(Handle());
+}
+
+void CBaseTemplateDlg::OnPaint() {
+  if (!IsIconic(Handle())) {
+    CSkinDialog::OnPaint();
+    return;
+  }
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(Handle(), &paint);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int size = GetSystemMetrics(SM_CXICON);
+  DrawIcon(dc, (client.right - size + 1) / 2, (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2,
+           icon_);
+  EndPaint(Handle(), &paint);
+}
+
+void CBaseTemplateDlg::OnClose() {
+  tray_.Remove();
+  CSkinDialog::OnClose();
+}
+
+void CBaseTemplateDlg::LogStatistics() {
+  const int games = tavlo_.statistics.Games(), won = tavlo_.statistics.Won();
+  if (options_.statisticsLog.empty() || (games == loggedGames_ && won == loggedWon_))
+    return;
+  loggedGames_ = games;
+  loggedWon_ = won;
+  std::ofstream log(options_.statisticsLog, std::ios::app);
+  log << "{\"games\":" << games << ",\"won\":" << won << "}\n";
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/assistant.h"
+#include "app/panel_pictures.h"
+#include "app/panel_source.h"
+#include "app/play_cycle_view.h"
+#include "app/tavlo_display.h"
+#include "app/win32/panel_window.h"
+#include "app/win32/skin_dialog.h"
+#include "app/win32/tray_icon.h"
+#include "platform/win32/win32_platform.h"
+
+// The program's main window: the skinned dialog with the deck and hint panel, the statistics, the
+// four buttons and the status line. It owns everything the program runs on (the assistant with
+// the play cycle), answers the menus and the tray, and is the play cycle's view.
+class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
+ public:
+  struct Options {
+    // Where a line is appended each time the games or the wins change, for whoever watches the
+    // program run unattended; none when empty.
+    std::string statisticsLog;
+  };
+
+  explicit CBaseTemplateDlg(const Options& options);
+  ~CBaseTemplateDlg() override;
+
+  void SetAutoPlayLook(bool on) override;
+  void ShowRecord(const TableRecord& record) override;
+  void ShowHints(const HintList& hints) override;
+  WindowHandle AutoPlayButton() const override;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  bool OnCommand(int id, int notifyCode, HWND control) override;
+  void OnPaint() override;
+  void OnClose() override;
+
+ private:
+  void OnPlatformTimer(int id);
+  void ToggleCollapse();
+  void PlaceButtons();
+  void ApplyHighDensity();
+  void FitToBackground();
+  void ApplyAlwaysOnTop(bool takeForeground);
+  void PlayStartupSound() const;
+  void ShowOptions();
+  void SubmitBugReport();
+  void OnTrayCallback(WPARAM iconId, LPARAM mouseMessage);
+  void RestoreFromTray(bool takeForeground);
+  void LogStatistics();
+
+  Options options_;
+  Win32Platform platform_;
+  Assistant tavlo_;
+  PanelPictures pictures_ = DrawPanelPictures();
+  EnginePanelSource panelSource_{tavlo_.engine};
+  TavloDisplay display_{panelSource_, tavlo_.memory, tavlo_.screen.Points(), tavlo_.settings,
+                        pictures_};
+  PanelWindow panelWindow_{display_};
+  TrayIcon tray_;
+  HICON icon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  HICON playSoundIcon_ = nullptr;
+  HICON chooseFolderIcon_ = nullptr;
+  int loggedGames_ = -1;
+  int loggedWon_ = -1;
+};
