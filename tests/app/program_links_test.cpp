@@ -47,7 +47,8 @@ TEST(ProgramLinks, RoomPageJoinsThePathOnce) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(RoomPageAddress(c.site), c.room) << c.site;
-  EXPECT_EQ(RoomPageAddress(ProgramLinks().site), "https://www.ruru-games.example/games/jungle-gin");
+  EXPECT_EQ(RoomPageAddress(ProgramLinks().site),
+            "https://www.ruru-games.example/games/jungle-gin");
 }
 
 TEST(ProgramLinks, DisplayDropsSchemeAndTrailingSlash) {
