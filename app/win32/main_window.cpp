@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "app/high_density_layout.h"
+#include "app/win32/about_dialog.h"
 #include "app/win32/program_options.h"
 #include "app/win32/resource_ids.h"
+#include "app/win32/support_library.h"
 #include "settings/program_path.h"
 #include "settings/settings_file.h"
 
@@ -187,6 +189,24 @@ bool CBaseTemplateDlg::OnCommand(int id, int, HWND) {
     case ID_TRAY_OPTIONS:
       ShowOptions();
       return true;
+    case ID_REQUEST_FEATURE:
+      RequestAFeature();
+      return true;
+    case ID_WEBSITE:
+      Forum();
+      return true;
+    case ID_INSTRUCTIONS:
+      HelpFile();
+      return true;
+    case ID_ROOM_RURU:
+      OpenRoomPage();
+      return true;
+    case ID_ABOUT:
+      ShowAboutBox(Handle());
+      return true;
+    case ID_BUG_REPORT:
+      SubmitBugReport();
+      return true;
     case ID_TRAY_RESTORE:
       RestoreFromTray(false);
       return true;
@@ -232,6 +252,21 @@ void CBaseTemplateDlg::ShowOptions() {
     return;
   tavlo_.settings = LoadSettings();
   ApplyAlwaysOnTop(false);
+}
+
+void CBaseTemplateDlg::SubmitBugReport() {
+  BugReportFacts facts;
+  facts.owner = Handle();
+  const int kind = tavlo_.screen.Locator().OriginKind();
+  if (kind != 0) {
+    const Point origin = tavlo_.screen.GetOrigin();
+    facts.screenOrigin = "Screen: " + std::to_string(kind) + ":" + std::to_string(origin.x) + "," +
+                         std::to_string(origin.y);
+    tavlo_.panes.SetStatusText(StatusPanes::kScreen, facts.screenOrigin, true);
+    UpdateWindow(Handle());
+  }
+  BugReport("hlpmenu", ToHwnd(tavlo_.screen.Window()), facts);
+  tavlo_.panes.SetStatusText(StatusPanes::kScreen, " ", true);
 }
 
 bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
