@@ -11,7 +11,7 @@
 
 #include "app/assistant.h"
 #include "platform/win32/win32_platform.h"
-#include "tests/win32/program_runs.h"
+#include "tools/win32/program_runs.h"
 
 namespace {
 

@@ -9,99 +9,23 @@
 
 #include <string>
 
-#include "app/button_faces.h"
-#include "app/skin_pictures.h"
 #include "app/win32/resource_ids.h"
 #include "app/win32/skin_bitmaps.h"
-#include "platform/win32/win32_platform.h"
-#include "tests/win32/program_runs.h"
 #include "tests/win32/skin_test_window.h"
-#include "vision/png_codec.h"
+#include "tools/win32/desktop_driver.h"
+#include "tools/win32/program_runs.h"
+#include "vision/pixel_probes.h"
 
 namespace {
 
 constexpr int kGames = 5;
 
-Win32Platform& Screen() {
-  static Win32Platform platform;
-  return platform;
-}
-
-RECT ScreenRectOf(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return rect;
-}
-
-RgbImage Grab(const RECT& rect) {
-  RgbImage image;
-  Screen().GrabScreen({rect.left, rect.top, rect.right - 1, rect.bottom - 1}, image);
-  return image;
-}
-
-RgbImage GrabClient(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-  return Grab(client);
-}
-
-void SaveScreenshot(const std::string& name) {
-  const std::string folder = WindowsPath(SCREENSHOT_FOLDER);
-  CreateDirectoryA(folder.c_str(), nullptr);
-  RgbImage screen;
-  const Rect all = Screen().VirtualScreen();
-  Screen().GrabScreen({all.left, all.top, all.right - 1, all.bottom - 1}, screen);
-  WritePngFile(folder + "\\" + name + ".png", screen);
-}
-
-// A user's left click, with the real pointer.
-void ClickAt(POINT point) {
-  SetCursorPos(point.x, point.y);
-  Sleep(150);
-  INPUT input[2]{};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input[0], sizeof(INPUT));
-  Sleep(80);
-  SendInput(1, &input[1], sizeof(INPUT));
-  Sleep(300);
-}
-
-void ClickOn(HWND control) {
-  const RECT r = ScreenRectOf(control);
-  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-}
-
-void PressKey(WORD key) {
-  INPUT input[2]{};
-  input[0].type = input[1].type = INPUT_KEYBOARD;
-  input[0].ki.wVk = input[1].ki.wVk = key;
-  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, input, sizeof(INPUT));
-  Sleep(300);
+std::string ScreenshotFolder() {
+  return WindowsPath(SCREENSHOT_FOLDER);
 }
 
 bool Same(const RgbImage& a, const RgbImage& b) {
   return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
-// Whether the button shows one of the faces of the set, as a user sees it.
-bool ShowsFaces(HWND button, const ButtonFaceSet& faces) {
-  const RgbImage shown = Grab(ScreenRectOf(button));
-  for (int face : {faces.normal, faces.hover, faces.pressed})
-    if (Same(shown, SkinPicture(face)))
-      return true;
-  return false;
-}
-
-RgbImage Cut(const RgbImage& image, const Rect& r) {
-  RgbImage cut(r.right - r.left, r.bottom - r.top);
-  for (int y = 0; y < cut.height; ++y)
-    for (int x = 0; x < cut.width; ++x)
-      cut.At(x, y) = image.At(r.left + x, r.top + y);
-  return cut;
 }
 
 // The games and wins panes as the window paints "Games: N" and "Won: W", drawn the same way in
@@ -123,21 +47,12 @@ bool ShowsStatistics(HWND window, int games, int won) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   for (unsigned pane : {StatusPanes::kGames, StatusPanes::kWon}) {
-    const Rect r = expected.Panes().PaneRect(pane);
-    if (!Same(Cut(shown, r), Cut(painted, r)))
+    const Rect r = expected.Panes().PaneRect(pane);  // right and bottom outside it
+    const Rect inside{r.left, r.top, r.right - 1, r.bottom - 1};
+    if (!Same(CutRect(shown, inside), CutRect(painted, inside)))
       return false;
   }
   return true;
-}
-
-template <typename Condition>
-bool WaitFor(int ms, Condition condition) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (condition())
-      return true;
-    Sleep(100);
-  }
-  return condition();
 }
 
 std::string ReadSetting(const std::string& ini, const char* section, const char* key) {
@@ -176,16 +91,16 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   ChildProgram table(WindowsPath(RURU_TABLE_PATH),
                      "--layout tall --seed 11 --opponent-ms 150 --log \"" + tableLog + "\"");
   ASSERT_TRUE(table.Started());
+  // The user puts the game beside Tavlo's small window, which stays on top of everything.
+  const HWND browser = WaitForWindow(nullptr, "Gin Rummy - Ruru Games - Browser", 30'000);
+  ASSERT_NE(browser, nullptr);
+  SetWindowPos(browser, nullptr, 250, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ProgramFolder folder;
   ChildProgram tavlo(folder.Program(), "--statistics-log \"" + folder.Log() + "\"");
   ASSERT_TRUE(tavlo.Started());
 
-  HWND window = nullptr;
-  ASSERT_TRUE(WaitFor(30'000, [&] {
-    window = FindWindowA("#32770", "Tavlo 4.1 - Ruru version");
-    return window != nullptr && IsWindowVisible(window);
-  }));
-  const HWND autoPlay = GetDlgItem(window, IDC_AUTOPLAY);
+  const HWND window = WaitForTavlo(30'000);
+  ASSERT_NE(window, nullptr);
   const HWND collapse = GetDlgItem(window, IDC_COLLAPSE);
   RECT client{};
   GetClientRect(window, &client);
@@ -193,14 +108,8 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   EXPECT_EQ(client.bottom, 328);
 
   // AutoPlay switches on once Tavlo has found the game; until then a click is ignored.
-  ASSERT_TRUE(WaitFor(60'000, [&] {
-    if (ShowsFaces(autoPlay, kAutoPlayOnFaces))
-      return true;
-    ClickOn(autoPlay);
-    Sleep(1500);
-    return ShowsFaces(autoPlay, kAutoPlayOnFaces);
-  }));
-  SaveScreenshot("1-autoplay");
+  ASSERT_TRUE(SwitchAutoPlay(window, true, 60'000));
+  SaveScreenshot(ScreenshotFolder(), "1-autoplay");
 
   // Games to their end, judged by the table; a table that stands still for three minutes hangs.
   std::string lastLine;
@@ -219,21 +128,15 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   EXPECT_EQ(tally.strayClicks, 0);
   EXPECT_TRUE(WaitFor(15'000, [&] { return ShowsStatistics(window, tally.games, tally.wins); }))
       << "the window does not show Games: " << tally.games << " and Won: " << tally.wins;
-  SaveScreenshot("2-after-games");
+  SaveScreenshot(ScreenshotFolder(), "2-after-games");
 
-  // Stop, as the user would: the STOP face, then the AUTOPLAY face again.
-  ASSERT_TRUE(WaitFor(10'000, [&] {
-    ClickOn(autoPlay);
-    return ShowsFaces(autoPlay, kAutoPlayOffFaces);
-  }));
+  // Stop, as the user would: a click on the STOP face, then the AUTOPLAY face again.
+  ASSERT_TRUE(SwitchAutoPlay(window, false, 10'000));
 
   // The options dialog from the menu: the play speed and "Minimize to tray", then OK.
   PostMessageW(window, WM_COMMAND, ID_PROGRAM_OPTIONS, 0);
-  HWND options = nullptr;
-  ASSERT_TRUE(WaitFor(10'000, [&] {
-    options = FindWindowA("#32770", "Program options");
-    return options != nullptr && IsWindowVisible(options);
-  }));
+  const HWND options = WaitForWindow("#32770", "Program options", 10'000);
+  ASSERT_NE(options, nullptr);
   const HWND slider = GetDlgItem(options, IDC_OPT_PLAY_SPEED);
   SendMessageW(slider, TBM_SETPOS, TRUE, 5);
   SendMessageW(options, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 5),
@@ -243,7 +146,7 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   EXPECT_STREQ(caption, "Play Speed        5  ");
   ClickOn(GetDlgItem(options, IDC_OPT_MINIMIZE_TO_TRAY));
   EXPECT_EQ(SendDlgItemMessageW(options, IDC_OPT_MINIMIZE_TO_TRAY, BM_GETCHECK, 0, 0), BST_CHECKED);
-  SaveScreenshot("3-options");
+  SaveScreenshot(ScreenshotFolder(), "3-options");
   ClickOn(GetDlgItem(options, IDOK));
   ASSERT_TRUE(WaitFor(5000, [&] { return !IsWindow(options); }));
   EXPECT_EQ(ReadSetting(folder.Settings(), "SPEED", "PlaySpeed:"), "5");
@@ -258,7 +161,7 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   }));
   EXPECT_TRUE(ShowsFaces(collapse, kCollapsedFaces));
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_SHOW_HINT)));
-  SaveScreenshot("4-collapsed");
+  SaveScreenshot(ScreenshotFolder(), "4-collapsed");
   ClickOn(collapse);
   EXPECT_TRUE(WaitFor(3000, [&] {
     const RECT r = ScreenRectOf(window);
@@ -275,7 +178,7 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
     const HWND menu = FindWindowA("#32768", nullptr);
     return menu != nullptr && IsWindowVisible(menu);
   }));
-  SaveScreenshot("5-tray-menu");
+  SaveScreenshot(ScreenshotFolder(), "5-tray-menu");
   PressKey(VK_DOWN);  // "Restore"
   PressKey(VK_RETURN);
   EXPECT_TRUE(WaitFor(3000, [&] { return IsWindowVisible(window) && !IsIconic(window); }));

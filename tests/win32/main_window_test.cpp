@@ -1,0 +1,90 @@
+// The main window in this process, made from its own resources: its start-up look, minimising
+// without the tray, and the bug report before any game is known.
+#include "app/win32/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "app/win32/resource_ids.h"
+#include "tools/win32/desktop_driver.h"
+
+namespace {
+
+void Pump(int ms) {
+  const DWORD start = GetTickCount();
+  MSG message;
+  while (GetTickCount() - start < static_cast<DWORD>(ms)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    Sleep(10);
+  }
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    window = main.Create();
+    Pump(300);
+  }
+
+  CBaseTemplateDlg main{{}};
+  HWND window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsWithTheBackgroundsSizeAndItsButtonsOnTheirSlots) {
+  ASSERT_NE(window, nullptr);
+  RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 227);
+  EXPECT_EQ(client.bottom, 328);
+  const struct {
+    int id, x, y;
+  } buttons[] = {{IDC_SHOW_HINT, 13, 237},
+                 {IDC_PLAY_HINT, 13, 269},
+                 {IDC_AUTOPLAY, 117, 237},
+                 {IDC_COLLAPSE, 117, 269}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.id);
+    RECT r{};
+    GetWindowRect(GetDlgItem(window, b.id), &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, b.x);
+    EXPECT_EQ(r.top, b.y);
+    EXPECT_EQ(r.right - r.left, 98);
+    EXPECT_EQ(r.bottom - r.top, 31);
+  }
+  EXPECT_EQ(main.Panes().Text(StatusPanes::kGames), "Games: 0");
+  EXPECT_EQ(main.Panes().Text(StatusPanes::kWon), "Won: 0");
+  EXPECT_TRUE(ShowsFaces(GetDlgItem(window, IDC_AUTOPLAY), kAutoPlayOffFaces));
+  EXPECT_TRUE(ShowsFaces(GetDlgItem(window, IDC_COLLAPSE), kExpandedFaces));
+}
+
+TEST_F(MainWindowTest, MinimisedWithoutTheTrayItStaysAMinimisedWindow) {
+  SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump(500);
+  EXPECT_TRUE(IsIconic(window));
+  EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(MainWindowTest, ABugReportBeforeAnyGameLeavesTheScreenPaneBlank) {
+  // The form runs its own loop; this timer plays the user closing it.
+  static std::string paneDuringReport;
+  static CBaseTemplateDlg* shown = nullptr;
+  shown = &main;
+  paneDuringReport = "not seen";
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) {
+    const HWND form = FindWindowA("libBRDlg", "Send Bug Report");
+    if (form == nullptr)
+      return;
+    paneDuringReport = shown->Panes().Text(StatusPanes::kScreen);
+    PostMessageW(form, WM_CLOSE, 0, 0);
+  });
+  SendMessageW(window, WM_COMMAND, ID_BUG_REPORT, 0);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(paneDuringReport, "");  // no game: nothing to report where it was
+  EXPECT_EQ(main.Panes().Text(StatusPanes::kScreen), " ");
+  EXPECT_EQ(FindWindowA("libBRDlg", "Send Bug Report"), nullptr);
+}
