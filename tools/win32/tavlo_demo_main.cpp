@@ -72,10 +72,8 @@ int main() {
   }
   SwitchAutoPlay(window, false, 10'000);
   SaveScreenshot(shots, "stopped");
-  std::printf(
-      "tavlo-demo: %d games played, Tavlo won %d, %d hands, %d stray clicks; "
-      "screenshots in %s\n",
-      tally.games, tally.wins, tally.hands, tally.strayClicks, shots.c_str());
+  std::printf("tavlo-demo: games %d, won by Tavlo %d, hands %d, stray clicks %d\n", tally.games,
+              tally.wins, tally.hands, tally.strayClicks);
   PostMessageW(window, WM_CLOSE, 0, 0);
   tavlo.Ended(10'000);
   return tally.strayClicks == 0 ? 0 : 1;
