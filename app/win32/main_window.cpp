@@ -271,9 +271,6 @@ void CBaseTemplateDlg::SubmitBugReport() {
 
 bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
-    case WM_TIMER:
-      // The play cycle's timers live on the platform's own window; none arrive here.
-      return false;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE && tavlo_.settings.minimizeToTray)
         platform_.SetTimer(kTrayHideTimer, 100);

@@ -16,7 +16,9 @@
 
 // The program's main window: the skinned dialog with the deck and hint panel, the statistics, the
 // four buttons and the status line. It owns everything the program runs on (the assistant with
-// the play cycle), answers the menus and the tray, and is the play cycle's view.
+// the play cycle), answers the menus and the tray, and is the play cycle's view. The cycle's
+// timers tick on the platform's own message window, so they run on even while a menu or a
+// modal dialog of this window has the message loop.
 class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
  public:
   struct Options {
