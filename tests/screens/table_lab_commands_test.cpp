@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "tests/settings/temp_folder.h"
@@ -255,21 +255,23 @@ TEST(Capture, RefusesCutsThatWouldTeachTheProgramAWrongCard) {
 
 TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {
   const std::string report = DriftCommand(Words("--deals 3 --seed 1"));
-  std::smatch row;
-  const std::regex level(
-      R"re(\{"drift": "([^"]+)", "exact": (\d+), "withheld": (\d+), "wrong": (\d+))re");
   int levels = 0;
-  for (auto it = std::sregex_iterator(report.begin(), report.end(), level);
-       it != std::sregex_iterator(); ++it, ++levels) {
-    const std::string name = (*it)[1];
+  for (std::size_t at = report.find("{\"drift\": \""); at != std::string::npos;
+       at = report.find("{\"drift\": \"", at + 1), ++levels) {
+    char name[32] = "";
+    int exact = -1, withheld = -1, wrong = -1;
+    ASSERT_EQ(std::sscanf(report.c_str() + at,
+                          R"({"drift": "%31[^"]", "exact": %d, "withheld": %d, "wrong": %d)", name,
+                          &exact, &withheld, &wrong),
+              4);
     SCOPED_TRACE(name);
-    if (name == "none") {
-      EXPECT_EQ((*it)[2], "3");
+    if (std::string(name) == "none") {
+      EXPECT_EQ(exact, 3);
     }
     // Another window over the game can hide the new-deal badge, which nobody reads through;
     // that level is measured, not held to zero.
-    if (name != "window") {
-      EXPECT_EQ((*it)[4], "0");
+    if (std::string(name) != "window") {
+      EXPECT_EQ(wrong, 0);
     }
   }
   EXPECT_EQ(levels, static_cast<int>(DriftLevels().size()));
