@@ -81,6 +81,7 @@ IconImage OpenFolder() {
   return icon;
 }
 
+// `count` of at most 4 bytes.
 void PutLittleEndian(std::string& bytes, std::uint32_t value, int count) {
   for (int k = 0; k < count; ++k)
     bytes.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
@@ -99,7 +100,7 @@ std::string IconBitmap(const IconImage& icon) {
   PutLittleEndian(bytes, 32, 2);  // bits per pixel
   PutLittleEndian(bytes, 0, 4);   // no compression
   PutLittleEndian(bytes, static_cast<std::uint32_t>(width * height * 4 + maskRowBytes * height), 4);
-  PutLittleEndian(bytes, 0, 16);  // resolution and palette: unused
+  bytes.append(16, '\0');  // resolution and palette: unused
   for (int y = height - 1; y >= 0; --y)
     for (int x = 0; x < width; ++x) {
       const Colour c = icon.colour.At(x, y);
