@@ -2,6 +2,7 @@
 // simulated desktop and read with the templates and glyph table captured from it.
 #include <gtest/gtest.h>
 
+#include "reftable/screens/card_table_record.h"
 #include "reftable/screens/card_table_screen.h"
 #include "tests/engine/test_cards.h"
 #include "tests/screens/table_world.h"
@@ -23,23 +24,6 @@ std::string Text(const std::vector<CardFace>& faces) {
   for (const CardFace& face : faces)
     text += (text.empty() ? "" : " ") + std::string{face.rank, face.suit};
   return text;
-}
-
-// What the reader should make of a view: PASS hides the stock below it.
-TableRecord ExpectedRecord(const CardTableView& view) {
-  TableRecord record = BlankRecord();
-  const auto mark = [&record](int position, bool shown) {
-    if (shown)
-      record[position] = 'X';
-  };
-  mark(kPassButton, view.passButton);
-  mark(kKnockButton, view.knockButton);
-  mark(kStockPile, view.stock && !view.passButton);
-  mark(kBrightStrip, view.turnStrip);
-  mark(kNewDeal, view.newDeal);
-  mark(kEmptyDiscardPile, !view.pileTop);
-  mark(kKnockLimitZero, view.knockLimit == 0);
-  return record;
 }
 
 // The moments of a deal, in both page layouts and both reds.
@@ -79,7 +63,7 @@ void ExpectTableRead(TableWorld& world, const CardTableView& view) {
   ASSERT_TRUE(world.screen.IsGameLocated());
   EXPECT_EQ(world.screen.Locator().OriginKind(), 5);
   EXPECT_EQ(world.screen.GetOrigin(), origin);
-  EXPECT_EQ(record, ExpectedRecord(view));
+  EXPECT_EQ(record, RecordShownBy(view));
   EXPECT_EQ(Texts(world.memory.myHand), Text(view.hand));
   for (std::size_t slot = 0; slot < world.memory.myHand.size(); ++slot) {
     const CCard& card = world.memory.myHand[slot];

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <random>
 
+#include "reftable/screens/card_table_record.h"
 #include "reftable/screens/card_table_screen.h"
 #include "tools/tavlo_lab/image_drift.h"
 #include "tools/tavlo_lab/json_writer.h"
@@ -46,23 +47,6 @@ CardTableView DealView(unsigned seed) {
   return view;
 }
 
-// What the reader should make of a view: PASS hides the stock below it.
-TableRecord RecordOf(const CardTableView& view) {
-  TableRecord record = BlankRecord();
-  const auto mark = [&record](int position, bool shown) {
-    if (shown)
-      record[position] = 'X';
-  };
-  mark(kPassButton, view.passButton);
-  mark(kKnockButton, view.knockButton);
-  mark(kStockPile, view.stock && !view.passButton);
-  mark(kBrightStrip, view.turnStrip);
-  mark(kNewDeal, view.newDeal);
-  mark(kEmptyDiscardPile, !view.pileTop);
-  mark(kKnockLimitZero, view.knockLimit == 0);
-  return record;
-}
-
 bool SameCards(const CardList& read, const std::vector<CardFace>& drawn) {
   return std::equal(read.begin(), read.end(), drawn.begin(), drawn.end(),
                     [](const CCard& card, const CardFace& face) {
@@ -77,7 +61,7 @@ bool ReadsAsDrawn(const ScreenshotReader& reader, const TableRecord& record,
   const std::vector<CardFace> pile =
       view.pileTop ? std::vector<CardFace>{*view.pileTop} : std::vector<CardFace>{};
   return reader.Screen().GetOrigin() == CardTablePage(view.layout).origin &&
-         record == RecordOf(view) && SameCards(memory.myHand, view.hand) &&
+         record == RecordShownBy(view) && SameCards(memory.myHand, view.hand) &&
          SameCards(upcard, pile) && memory.knockLimit == view.knockLimit;
 }
 
