@@ -314,6 +314,8 @@ void TableModel::GameChanged() {
     HandOver();
     return;
   }
+  if (onEvent_)
+    onEvent_(TableEvent::kMove);
   WatchTheClock();
   if (game_.ToMove() != 1 || opponentDue_ || questions_.missingPlayer ||
       screen_ != TableScreen::kCardTable)
@@ -324,12 +326,16 @@ void TableModel::GameChanged() {
 
 void TableModel::HandOver() {
   ++handsFinished_;
-  if (game_.GetPhase() != Phase::kGameOver)
+  const bool gameOver = game_.GetPhase() == Phase::kGameOver;
+  if (gameOver) {
+    ++gamesFinished_;
+    gamesWon_ += game_.GameWinner() == 0;
+  }
+  if (!onEvent_)
     return;
-  ++gamesFinished_;
-  gamesWon_ += game_.GameWinner() == 0;
-  if (onGameOver_)
-    onGameOver_();
+  onEvent_(TableEvent::kHandOver);
+  if (gameOver)
+    onEvent_(TableEvent::kGameOver);
 }
 
 void TableModel::OpponentMoves() {
@@ -405,4 +411,74 @@ std::string TallyLine(const TableModel& model) {
          ",\"wins\":" + std::to_string(model.GamesWon()) +
          ",\"hands\":" + std::to_string(model.HandsFinished()) +
          ",\"strayClicks\":" + std::to_string(model.StrayClicks()) + "}";
+}
+
+namespace {
+
+const char* EventName(TableEvent event) {
+  switch (event) {
+    case TableEvent::kMove:
+      return "move";
+    case TableEvent::kHandOver:
+      return "hand";
+    case TableEvent::kGameOver:
+      return "game";
+  }
+  return "";
+}
+
+const char* ScreenName(TableScreen screen) {
+  switch (screen) {
+    case TableScreen::kInvitation:
+      return "invitation";
+    case TableScreen::kCardTable:
+      return "card-table";
+    case TableScreen::kHandResult:
+      return "hand-result";
+    case TableScreen::kGameOver:
+      return "game-over";
+    case TableScreen::kLobby:
+      return "lobby";
+    case TableScreen::kSiteHome:
+      return "site";
+  }
+  return "";
+}
+
+const char* HandEndName(HandEnd end) {
+  switch (end) {
+    case HandEnd::kGin:
+      return "gin";
+    case HandEnd::kKnock:
+      return "knock";
+    case HandEnd::kUndercut:
+      return "undercut";
+    case HandEnd::kVoid:
+      return "void";
+  }
+  return "";
+}
+
+// How the last hand ended, as the user's seat (0) sees it.
+std::string HandFields(const GinGame& game) {
+  const std::optional<HandResult>& result = game.LastResult();
+  if (!result)
+    return "";
+  const char* winner = result->winner == 0 ? "user" : result->winner == 1 ? "opponent" : "none";
+  return ",\"end\":\"" + std::string(HandEndName(result->end)) + "\",\"winner\":\"" + winner +
+         "\",\"points\":" + std::to_string(result->points) + ",\"score\":[" +
+         std::to_string(game.Score(0)) + "," + std::to_string(game.Score(1)) + "]";
+}
+
+}  // namespace
+
+std::string EventLine(const TableModel& model, const GinGame& game, TableEvent event) {
+  std::string line = TallyLine(model);
+  line.pop_back();
+  line += ",\"event\":\"" + std::string(EventName(event)) +
+          "\",\"moves\":" + std::to_string(model.Moves()) + ",\"screen\":\"" +
+          ScreenName(model.Screen()) + "\"";
+  if (event == TableEvent::kHandOver)
+    line += HandFields(game);
+  return line + "}";
 }

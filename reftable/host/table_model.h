@@ -24,6 +24,10 @@ struct PageLights {
   bool dialogButton = false;
 };
 
+// What a watcher of the table is told of: a move made, a hand ended, a game ended (after the hand
+// that ended it).
+enum class TableEvent { kMove, kHandOver, kGameOver };
+
 struct TableOptions {
   PageLayout layout = PageLayout::kTall;
   std::uint32_t feltSeed = 1;
@@ -66,8 +70,11 @@ class TableModel {
   int GamesFinished() const { return gamesFinished_; }
   int GamesWon() const { return gamesWon_; }
   int HandsFinished() const { return handsFinished_; }
-  // Told as each game ends, after the counts above took it in.
-  void SetGameOverHandler(std::function<void()> handler) { onGameOver_ = std::move(handler); }
+  // Grows with every move of either seat (and when the table comes back to its game), so a
+  // watcher sees play go on within a hand.
+  std::uint64_t Moves() const { return turnSerial_; }
+  // Told of each move, hand and game, after the counts above took it in.
+  void SetEventHandler(std::function<void(TableEvent)> handler) { onEvent_ = std::move(handler); }
 
   TableScreen Screen() const { return screen_; }
   std::optional<SiteDialog> Dialog() const { return dialog_; }
@@ -115,7 +122,7 @@ class TableModel {
   int gamesFinished_ = 0;
   int gamesWon_ = 0;
   int handsFinished_ = 0;
-  std::function<void()> onGameOver_;
+  std::function<void(TableEvent)> onEvent_;
   bool knockArmed_ = false;
   std::optional<Point> pressedAt_;  // a button pressed there; a double click's second half
   bool opponentDue_ = false;
@@ -125,3 +132,6 @@ class TableModel {
 
 // One line of JSON with the counts of a table's play so far: games, wins, hands, strayClicks.
 std::string TallyLine(const TableModel& model);
+// The line a table's log keeps for an event: the event's name, the counts of TallyLine, the moves
+// and the screen shown, and for a hand how it ended.
+std::string EventLine(const TableModel& model, const GinGame& game, TableEvent event);

@@ -3,6 +3,8 @@
 // invitation to play a robot and never clicks anything itself.
 //   ruru-table [--layout site|tall] [--seed N] [--opponent-ms N] [--questions-every S]
 //              [--log FILE]
+// --log FILE: a JSON line for every move, every hand (with how it ended) and every game, each
+// with the counts so far, so a watcher sees play go on.
 // --questions-every S: every S seconds the opponent leaves and a player asks to join (they are
 // asked over the card table, so on the tall page only).
 #include <windows.h>
@@ -61,11 +63,11 @@ std::optional<TableArgs> Parse(int argc, char** argv, std::string& error) {
   return args;
 }
 
-void AppendLogLine(const std::string& path, const TableModel& model) {
+void AppendLogLine(const std::string& path, const std::string& line) {
   if (path.empty())
     return;
   if (FILE* file = std::fopen(path.c_str(), "a")) {
-    std::fprintf(file, "%s\n", TallyLine(model).c_str());
+    std::fprintf(file, "%s\n", line.c_str());
     std::fclose(file);
   }
 }
@@ -91,7 +93,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   options.opponentThinkMs = args->opponentMs;
   options.inviteFirst = true;
   TableWindow table(game, opponent, options, {40, 30});
-  table.Model().SetGameOverHandler([&] { AppendLogLine(args->logPath, table.Model()); });
+  table.Model().SetEventHandler([&](TableEvent event) {
+    AppendLogLine(args->logPath, EventLine(table.Model(), game, event));
+  });
   table.onClosed = [] { PostQuitMessage(0); };
 
   // A timer of the thread, not of a window: its ticks arrive in the loop below.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "reftable/baseline_opponent.h"
 #include "reftable/host/table_model.h"
@@ -50,10 +52,23 @@ TEST(TableModel, CountsHandsGamesAndWinsAsGamesEnd) {
   options.opponentThinkMs = 400;
   TableModel model(clock, game, opponent, options);
 
-  int hands = 0, games = 0, wins = 0, told = 0;
-  model.SetGameOverHandler([&] {
-    ++told;
-    EXPECT_EQ(model.GamesFinished(), told);
+  int hands = 0, games = 0, wins = 0, toldGames = 0, toldHands = 0;
+  std::uint64_t toldMoves = 0;
+  std::string lastHandLine;
+  model.SetEventHandler([&](TableEvent event) {
+    switch (event) {
+      case TableEvent::kMove:
+        EXPECT_GT(model.Moves(), toldMoves);
+        toldMoves = model.Moves();
+        break;
+      case TableEvent::kHandOver:
+        EXPECT_EQ(model.HandsFinished(), ++toldHands);
+        lastHandLine = EventLine(model, game, event);
+        break;
+      case TableEvent::kGameOver:
+        EXPECT_EQ(model.GamesFinished(), ++toldGames);
+        break;
+    }
   });
   for (int step = 0; step < 5000 && games < 3; ++step) {
     clock.RunAll();
@@ -82,8 +97,20 @@ TEST(TableModel, CountsHandsGamesAndWinsAsGamesEnd) {
     }
   }
   ASSERT_EQ(games, 3);
-  EXPECT_EQ(told, 3);
+  EXPECT_EQ(toldGames, 3);
+  EXPECT_EQ(toldHands, hands);
+  EXPECT_GT(toldMoves, 10u * static_cast<unsigned>(hands));
   EXPECT_GT(hands, games);
+  // The last hand's line says how it ended, as the game over screen will.
+  const HandResult& last = *game.LastResult();
+  EXPECT_NE(lastHandLine.find("\"event\":\"hand\""), std::string::npos) << lastHandLine;
+  EXPECT_NE(lastHandLine.find("\"screen\":\"hand-result\""), std::string::npos) << lastHandLine;
+  EXPECT_NE(lastHandLine.find(std::string("\"winner\":\"") +
+                              (last.winner == 0 ? "user" : "opponent") + "\""),
+            std::string::npos)
+      << lastHandLine;
+  EXPECT_NE(lastHandLine.find("\"points\":" + std::to_string(last.points) + ","), std::string::npos)
+      << lastHandLine;
   EXPECT_EQ(model.HandsFinished(), hands);
   EXPECT_EQ(model.GamesFinished(), games);
   EXPECT_EQ(model.GamesWon(), wins);

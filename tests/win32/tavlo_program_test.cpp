@@ -55,6 +55,12 @@ bool ShowsStatistics(HWND window, int games, int won) {
   return true;
 }
 
+std::string StatusText(HWND window) {
+  char text[1024] = "";
+  GetDlgItemTextA(window, IDC_STATUS_TEXT, text, sizeof text);
+  return text;
+}
+
 std::string ReadSetting(const std::string& ini, const char* section, const char* key) {
   char value[64] = "";
   GetPrivateProfileStringA(section, key, "", value, sizeof value, ini.c_str());
@@ -111,18 +117,29 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   ASSERT_TRUE(SwitchAutoPlay(window, true, 60'000));
   SaveScreenshot(ScreenshotFolder(), "1-autoplay");
 
-  // Games to their end, judged by the table; a table that stands still for three minutes hangs.
-  std::string lastLine;
+  // A second start of the program does not play the same game: it brings the first forward
+  // and ends.
+  {
+    ChildProgram second(folder.Program(), "");
+    ASSERT_TRUE(second.Started());
+    EXPECT_TRUE(second.Ended(15'000));
+    EXPECT_TRUE(IsWindow(window));
+  }
+
+  // Games to their end, judged by the table's log, which grows with every move: a table on
+  // which nothing moves for a minute hangs.
+  long long lastMoves = -1;
   DWORD lastChange = GetTickCount();
   while (LastTally(tableLog).games < kGames) {
     Sleep(1000);
     const Tally tally = LastTally(tableLog);
-    const std::string line = std::to_string(tally.games) + "/" + std::to_string(tally.hands);
-    if (line != lastLine) {
-      lastLine = line;
+    if (tally.moves != lastMoves) {
+      lastMoves = tally.moves;
       lastChange = GetTickCount();
     }
-    ASSERT_LT(GetTickCount() - lastChange, 180'000u) << "no hand finished in three minutes";
+    ASSERT_LT(GetTickCount() - lastChange, 60'000u)
+        << "nothing moved for a minute; the table's last line: " << tally.line
+        << "; Tavlo says: " << StatusText(window);
   }
   const Tally tally = LastTally(tableLog);
   EXPECT_EQ(tally.strayClicks, 0);
@@ -186,4 +203,32 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   // "Exit" ends the program.
   PostMessageW(window, WM_COMMAND, ID_APP_EXIT, 0);
   EXPECT_TRUE(tavlo.Ended(10'000));
+}
+
+// A statistics log that cannot be written is said once, and the program goes on without it.
+TEST(TavloProgramUnderWine, SaysOnceThatTheStatisticsLogCannotBeWritten) {
+  ProgramFolder folder;
+  const std::string notAFile =
+      TempPath("tavlo-log-folder-" + std::to_string(GetCurrentProcessId()));
+  CreateDirectoryA(notAFile.c_str(), nullptr);
+  ChildProgram tavlo(folder.Program(), "--statistics-log \"" + notAFile + "\"");
+  ASSERT_TRUE(tavlo.Started());
+  const HWND message = WaitForWindow("#32770", "Tavlo", 30'000);
+  ASSERT_NE(message, nullptr);
+  std::string said;
+  for (HWND child = GetWindow(message, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    char text[512] = "";
+    GetWindowTextA(child, text, sizeof text);
+    said += text;
+  }
+  EXPECT_NE(said.find("The statistics log cannot be written"), std::string::npos) << said;
+  EXPECT_NE(said.find(notAFile), std::string::npos) << said;
+  PostMessageW(message, WM_COMMAND, IDOK, 0);
+  const HWND window = WaitForTavlo(10'000);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(WaitFor(3000, [] { return FindWindowA("#32770", "Tavlo") == nullptr; }));
+  PostMessageW(window, WM_COMMAND, ID_APP_EXIT, 0);
+  EXPECT_TRUE(tavlo.Ended(10'000));
+  RemoveDirectoryA(notAFile.c_str());
 }

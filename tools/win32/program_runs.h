@@ -4,7 +4,7 @@
 // their processes.
 #include <windows.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -22,22 +22,43 @@ inline std::string TempPath(const std::string& name) {
   return std::string(folder) + name;
 }
 
-// The reference table's last log line, one per finished game: {"games":G,"wins":W,...}.
+// The reference table's last log line: one is written for every move, hand and game, each with
+// the counts so far: {"games":G,"wins":W,"hands":H,"strayClicks":S,"event":...,"moves":M,...}.
 struct Tally {
   int games = 0;
   int wins = 0;
   int hands = 0;
   int strayClicks = 0;
+  long long moves = 0;
+  std::string line;  // as the table wrote it
 };
+
+inline long long LogNumber(const std::string& line, const char* key) {
+  const std::string quoted = std::string("\"") + key + "\":";
+  const std::size_t at = line.find(quoted);
+  return at == std::string::npos ? 0 : std::atoll(line.c_str() + at + quoted.size());
+}
+
+// Only the log's end is read: it grows by a line a move.
 inline Tally LastTally(const std::string& log) {
-  std::ifstream in(log);
+  std::ifstream in(log, std::ios::binary);
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size > 4096)
+    in.seekg(size - 4096);
+  else
+    in.seekg(0);
   std::string line, last;
   while (std::getline(in, line))
-    if (!line.empty())
+    if (line.size() > 1 && line.front() == '{')
       last = line;
   Tally tally;
-  std::sscanf(last.c_str(), "{\"games\":%d,\"wins\":%d,\"hands\":%d,\"strayClicks\":%d}",
-              &tally.games, &tally.wins, &tally.hands, &tally.strayClicks);
+  tally.games = static_cast<int>(LogNumber(last, "games"));
+  tally.wins = static_cast<int>(LogNumber(last, "wins"));
+  tally.hands = static_cast<int>(LogNumber(last, "hands"));
+  tally.strayClicks = static_cast<int>(LogNumber(last, "strayClicks"));
+  tally.moves = LogNumber(last, "moves");
+  tally.line = last;
   return tally;
 }
 

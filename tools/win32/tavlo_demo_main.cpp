@@ -1,6 +1,9 @@
 // tavlo-demo.exe: Tavlo as a user runs it, for anyone who wants to watch. Starts ruru-table.exe
-// and tavlo.exe, puts the game beside Tavlo's window, clicks AutoPlay, lets a few games play and
-// keeps a screenshot of each, then prints one summary line and closes both programs.
+// and tavlo.exe, puts the game beside Tavlo's window, clicks AutoPlay, lets a few games play at
+// the table's normal pace, keeps a screenshot and prints a line as each ends, then prints one
+// summary line and closes both programs. Progress is judged by the table's log, which grows with
+// every move: when nothing moves for three minutes it gives up and says what Tavlo and the table
+// were showing.
 //   tavlo-demo.exe --table RURU-TABLE.EXE --tavlo TAVLO.EXE --screenshots FOLDER [--games N]
 #include <windows.h>
 
@@ -9,12 +12,15 @@
 #include <map>
 #include <string>
 
+#include "app/win32/resource_ids.h"
 #include "tools/win32/desktop_driver.h"
 #include "tools/win32/program_runs.h"
 
 namespace {
 
-constexpr DWORD kHangMs = 5 * 60 * 1000;  // no hand finished for that long: something is stuck
+// A move comes every few seconds at the table's normal pace, a hand ends within a few minutes:
+// no move for this long means something is stuck.
+constexpr DWORD kStallMs = 3 * 60 * 1000;
 
 std::map<std::string, std::string> Arguments() {
   std::map<std::string, std::string> arguments;
@@ -28,9 +34,27 @@ int Fail(const std::string& why) {
   return 1;
 }
 
+std::string Clock(DWORD ms) {
+  const DWORD seconds = ms / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%lu:%02lu", static_cast<unsigned long>(seconds / 60),
+                static_cast<unsigned long>(seconds % 60));
+  return text;
+}
+
+// What Tavlo's status line and notice say, as its window keeps them for other programs.
+std::string TavloStatus(HWND tavlo) {
+  char text[1024] = "";
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(GetDlgItem(tavlo, IDC_STATUS_TEXT), WM_GETTEXT, sizeof text,
+                      reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
+  return text;
+}
+
 }  // namespace
 
 int main() {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   std::map<std::string, std::string> arguments = Arguments();
   const std::string shots = arguments["--screenshots"];
   const int games = std::atoi(arguments.count("--games") ? arguments["--games"].c_str() : "3");
@@ -53,27 +77,43 @@ int main() {
   if (!tavlo.Started() || window == nullptr)
     return Fail("tavlo.exe did not start");
   if (!SwitchAutoPlay(window, true, 60'000))
-    return Fail("AutoPlay did not start: Tavlo did not find the game");
+    return Fail("AutoPlay did not start: Tavlo did not find the game; Tavlo says: " +
+                TavloStatus(window));
   SaveScreenshot(shots, "0-autoplay");
+  std::printf("tavlo-demo: AutoPlay is on; a line per game follows\n");
 
-  int seen = 0;
-  DWORD lastProgress = GetTickCount();
+  const DWORD start = GetTickCount();
+  DWORD lastProgress = start;
   Tally tally;
   while (tally.games < games) {
     Sleep(1000);
     const Tally now = LastTally(tableLog);
-    if (now.hands != tally.hands || now.games != tally.games)
+    if (now.moves != tally.moves || now.hands != tally.hands || now.games != tally.games)
       lastProgress = GetTickCount();
+    for (int game = tally.games + 1; game <= now.games; ++game) {
+      SaveScreenshot(shots, "game-" + std::to_string(game));
+      std::printf(
+          "game %d ended: games %d, won by Tavlo %d, hands %d, stray clicks %d, "
+          "elapsed %s\n",
+          game, now.games, now.wins, now.hands, now.strayClicks,
+          Clock(GetTickCount() - start).c_str());
+    }
     tally = now;
-    for (; seen < tally.games; ++seen)
-      SaveScreenshot(shots, "game-" + std::to_string(seen + 1));
-    if (GetTickCount() - lastProgress > kHangMs)
-      return Fail("no hand finished for five minutes; screenshots in " + shots);
+    if (GetTickCount() - lastProgress > kStallMs) {
+      SaveScreenshot(shots, "stalled");
+      std::printf(
+          "tavlo-demo: nothing moved on the table for three minutes\n"
+          "  Tavlo says: %s\n  the table's last state: %s\n",
+          TavloStatus(window).c_str(),
+          tally.line.empty() ? "(nothing logged)" : tally.line.c_str());
+      return Fail("gave up; the last screenshot is stalled.png in " + shots);
+    }
   }
   SwitchAutoPlay(window, false, 10'000);
   SaveScreenshot(shots, "stopped");
-  std::printf("tavlo-demo: games %d, won by Tavlo %d, hands %d, stray clicks %d\n", tally.games,
-              tally.wins, tally.hands, tally.strayClicks);
+  std::printf("tavlo-demo: games %d, won by Tavlo %d, hands %d, stray clicks %d, elapsed %s\n",
+              tally.games, tally.wins, tally.hands, tally.strayClicks,
+              Clock(GetTickCount() - start).c_str());
   PostMessageW(window, WM_CLOSE, 0, 0);
   tavlo.Ended(10'000);
   return tally.strayClicks == 0 ? 0 : 1;
