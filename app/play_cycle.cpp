@@ -85,8 +85,28 @@ void PlayCycle::MonitorTick() {
                                                                      : "Searching for game area",
                                  true);
     }
+    if (IsAutoPlay())
+      notice_.Observe(WaitingFor(), parts_.screen.LastReadDoubt(), parts_.platform.TickCount());
+    ShowNotice();
   }
   parts_.platform.SetTimer(kMonitorTimer, kMonitorPeriodMs);
+}
+
+WaitReason PlayCycle::WaitingFor() const {
+  const GameScreen& screen = parts_.screen;
+  if (!screen.IsGameWindowKnown())
+    return screen.IsGameWindowMinimised() ? WaitReason::kGameMinimised : WaitReason::kNoGameWindow;
+  if (!screen.IsGameLocated())
+    return WaitReason::kGameNotLocated;
+  return screen.LastReadReliable() ? WaitReason::kNone : WaitReason::kReadsWithheld;
+}
+
+void PlayCycle::ShowNotice() {
+  const std::string text = notice_.Text();
+  if (text == noticeShown_)
+    return;
+  noticeShown_ = text;
+  parts_.view.ShowNotice(text);
 }
 
 TableRecord PlayCycle::ReadAndShow() {
@@ -123,6 +143,8 @@ void PlayCycle::ToggleAutoPlay() {
   }
   if (!on)
     flags.singleHint = false;
+  notice_.Reset();
+  ShowNotice();
   if (on) {
     platform.SetTimer(kAutoPlayTimer, kFirstAutoPlayTickMs);
     ArmPlayTimeLimit();
@@ -159,8 +181,9 @@ void PlayCycle::AutoPlayTick() {
   if (stepReady_)
     AutoPlayStep();
   // The game window is gone: AutoPlay stops. (Only while it runs: the toggle would otherwise
-  // start it again should the window come back at this moment.)
-  if (IsAutoPlay() && !parts_.screen.IsGameWindowKnown())
+  // start it again should the window come back at this moment.) A minimised game is a paused
+  // one: AutoPlay goes on once it is restored.
+  if (IsAutoPlay() && !parts_.screen.IsGameWindowKnown() && !parts_.screen.IsGameWindowMinimised())
     ToggleAutoPlay();
   WatchMouseHold();
   if (IsAutoPlay())
@@ -186,8 +209,11 @@ void PlayCycle::WatchMouseHold() {
     watchdogClock_ = now;
   }
   if (now - watchdogClock_ >= kStillHoldMs &&
-      platform.WindowAt(platform.CursorPos()) != parts_.view.AutoPlayButton())
+      platform.WindowAt(platform.CursorPos()) != parts_.view.AutoPlayButton()) {
     ToggleAutoPlay();
+    notice_.Stopped(kStoppedByMouseHold);
+    ShowNotice();
+  }
 }
 
 void PlayCycle::AutoPlayStep() {
@@ -277,7 +303,9 @@ void PlayCycle::PlayHint() {
 void PlayCycle::KeepForeground() {
   Platform& platform = parts_.platform;
   platform.KillTimer(kForegroundTimer);
-  if (parts_.screen.IsGameInForeground() || IsMouseButtonDown(platform)) {
+  // A minimised game is the user's pause, not a window lost behind another.
+  if (parts_.screen.IsGameInForeground() || IsMouseButtonDown(platform) ||
+      parts_.screen.IsGameWindowMinimised()) {
     platform.SetTimer(kForegroundTimer, kForegroundPeriodMs);
   } else if (!foregroundGrace_) {
     // The user gets 3 seconds in another window.

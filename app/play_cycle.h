@@ -5,6 +5,7 @@
 #include "app/game_statistics.h"
 #include "app/play_cycle_view.h"
 #include "app/status_panes.h"
+#include "app/waiting_notice.h"
 #include "desktop/game_screen.h"
 #include "desktop/play_flags.h"
 #include "engine/engine.h"
@@ -63,6 +64,8 @@ class PlayCycle {
 
   bool IsAutoPlay() const { return parts_.flags.autoPlay; }
   bool IsStepReady() const { return stepReady_; }
+  // What the user is told while AutoPlay waits or after it stopped by itself.
+  std::string NoticeText() const { return notice_.Text(); }
 
  private:
   void MonitorTick();
@@ -72,6 +75,8 @@ class PlayCycle {
   void WatchMouseHold();
   void KeepForeground();
   void ShowElapsed();
+  WaitReason WaitingFor() const;
+  void ShowNotice();
   bool BugReportOpen() const;
   // Read the table and let the statistics and the panel see it.
   TableRecord ReadAndShow();
@@ -87,4 +92,6 @@ class PlayCycle {
   Point watchdogAnchor_{0, 0};
   std::uint32_t watchdogClock_ = 0;
   bool watchdogStarted_ = false;
+  WaitingNotice notice_;
+  std::string noticeShown_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/window_handle.h"
 #include "engine/engine.h"
 #include "engine/table_record.h"
@@ -17,4 +19,6 @@ class PlayCycleView {
   virtual void ShowRecord(const TableRecord& record) = 0;
   virtual void ShowHints(const HintList& hints) = 0;
   virtual WindowHandle AutoPlayButton() const = 0;
+  // Why AutoPlay waits or stopped, in words; empty takes the words away.
+  virtual void ShowNotice(const std::string& text) = 0;
 };

@@ -28,6 +28,42 @@ bool IsSetPointer(const Point& p) {
   return p.x > -1 && p.y > -1;
 }
 
+// The notice covers the deck, the part of the panel that tells least while AutoPlay waits; the
+// hand and the deadwood below it stay in view.
+constexpr Rect kNoticeBox{3, 9, 208, 134};
+constexpr int kNoticeColumns = 33;
+constexpr Colour kNoticePaper = MakeColour(255, 246, 196);
+
+// Whole words to lines of at most `columns` characters (a longer word gets a line of its own).
+std::string WrapWords(const std::string& text, std::size_t columns) {
+  std::string wrapped, line, word;
+  const auto endLine = [&] {
+    if (!line.empty())
+      wrapped += (wrapped.empty() ? "" : "\n") + line;
+    line.clear();
+  };
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ' ') {
+      word += text[i];
+      continue;
+    }
+    if (word.empty())
+      continue;
+    if (!line.empty() && line.size() + 1 + word.size() > columns)
+      endLine();
+    line += (line.empty() ? "" : " ") + word;
+    word.clear();
+  }
+  endLine();
+  return wrapped;
+}
+
+const RgbImage& NoticePaper() {
+  static const RgbImage paper(kNoticeBox.right - kNoticeBox.left,
+                              kNoticeBox.bottom - kNoticeBox.top, kNoticePaper);
+  return paper;
+}
+
 }  // namespace
 
 int RankGlyphNumber(const CCard& card) {
@@ -102,6 +138,23 @@ void TavloDisplay::SetHints(const HintList& hints) {
   Invalidate();
 }
 
+void TavloDisplay::SetNotice(const std::string& text) {
+  if (text == notice_)
+    return;
+  notice_ = text;
+  Invalidate();
+}
+
+void TavloDisplay::PaintNotice(PanelCanvas& canvas) const {
+  if (notice_.empty())
+    return;
+  const RgbImage& paper = NoticePaper();
+  canvas.CopyRegion(paper, 0, 0, paper.width, paper.height, kNoticeBox.left, kNoticeBox.top);
+  canvas.DrawCentredText(
+      WrapWords(notice_, kNoticeColumns),
+      {kNoticeBox.left + 2, kNoticeBox.top + 3, kNoticeBox.right - 2, kNoticeBox.bottom - 2});
+}
+
 void TavloDisplay::Paint(PanelCanvas& canvas) {
   canvas.CopyRegion(Picture(kPanelBackground), kPanelLeftOnBackground, kPanelTopOnBackground,
                     kWidth, kHeight, 0, 0);
@@ -112,6 +165,7 @@ void TavloDisplay::Paint(PanelCanvas& canvas) {
   PaintStockAndUpcard(canvas);
   canvas.DrawCentredText("dw\n" + std::to_string(source_.ShownDeadwood()), kDeadwoodBox);
   PaintArrows(canvas, displayList);
+  PaintNotice(canvas);
   ++paintCounter_;
   blinkShown_ = !blinkShown_;
 }

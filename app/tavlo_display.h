@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "app/panel_canvas.h"
 #include "app/panel_pictures.h"
@@ -26,12 +27,15 @@ class TavloDisplay {
 
   void SetRecord(const TableRecord& record);
   void SetHints(const HintList& hints);
+  // Words for the user laid over the deck (why AutoPlay waits); empty takes them away.
+  void SetNotice(const std::string& text);
   void Paint(PanelCanvas& canvas);
 
   // Panel places where a button's picture is drawn and its hint arrow points.
   static Point ActionPoint(int index);
 
   const TableRecord& Record() const { return record_; }
+  const std::string& Notice() const { return notice_; }
   // Pointer 1 or 2: a hinted place, in game-window coordinates until a paint has mapped it onto
   // the panel; {-1, -1} when unset.
   Point Pointer(int which) const { return pointers_[which == 2 ? 1 : 0]; }
@@ -46,6 +50,7 @@ class TavloDisplay {
   void PaintHand(PanelCanvas& canvas, const CardList& displayList) const;
   void PaintStockAndUpcard(PanelCanvas& canvas) const;
   void PaintArrows(PanelCanvas& canvas, const CardList& displayList);
+  void PaintNotice(PanelCanvas& canvas) const;
   Point MapToPanel(Point point, const CardList& displayList) const;
   void PaintCardSymbols(PanelCanvas& canvas, const CCard& card, Point at) const;
   const RgbImage& Picture(int number) const { return PanelPictureOf(pictures_, number); }
@@ -58,6 +63,7 @@ class TavloDisplay {
   const PanelPictures& pictures_;
 
   TableRecord record_ = BlankRecord();
+  std::string notice_;
   std::array<Point, 2> pointers_{};
   std::array<Point, 2> previousHintPointers_{};
   bool blinkShown_ = true;

@@ -145,6 +145,35 @@ TEST(AutoPlay, WatchdogStopsOnAStillHoldButNotOnTheButtonOrAMovingHold) {
   EXPECT_EQ(session.desktop.InputLog().size(), inputBeforeHold);
   session.desktop.UserRelease();
   EXPECT_EQ(session.host.StrayClicks(), 0);
+  // The status line only says "Monitoring game...": the notice says why AutoPlay stopped, until
+  // it is switched on again.
+  session.Run(2000);
+  EXPECT_EQ(session.window.Notice(), kStoppedByMouseHold);
+  session.ClickAutoPlay();
+  session.Run(600);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.window.Notice(), "");
+}
+
+TEST(AutoPlay, AMinimisedGameIsAPauseThatIsExplainedAndPlayGoesOnWhenRestored) {
+  PlaySession session({.seed = 19, .layout = PageLayout::kSite});
+  StartAutoPlay(session);
+  ASSERT_TRUE(RunUntilPlayed(session, 30'000));
+  session.desktop.SetMinimised(session.host.Window(), true);
+  session.Run(20'000);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.window.Notice(), "");  // a short wait is not worth a word
+  session.Run(15'000);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.window.Notice(), WaitText(WaitReason::kGameMinimised, ReadDoubt::kNone));
+  EXPECT_TRUE(session.desktop.IsMinimised(session.host.Window()));
+
+  session.desktop.SetMinimised(session.host.Window(), false);
+  EXPECT_TRUE(RunUntilPlayed(session, 30'000));
+  session.Run(1000);
+  EXPECT_EQ(session.window.Notice(), "");
+  ASSERT_TRUE(session.PlayGames(1, kGameLimitMs)) << StatusLine(session);
+  EXPECT_EQ(session.host.StrayClicks(), 0);
 }
 
 TEST(AutoPlay, StopsWhenTheGameWindowIsClosed) {
@@ -315,10 +344,17 @@ TEST(AutoPlay, PlaysNothingFromAReadItDoubtsAndPlaysOnOnceTheCardsReadAgain) {
   EXPECT_EQ(session.desktop.ClickLog().size(), clicks);
   EXPECT_EQ(session.tavlo.screen.LastReadDoubt(), ReadDoubt::kUnreadCard);
   EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  // Withheld for half a minute: the user is told what Tavlo sees, laid over the panel.
+  session.Run(WaitingNotice::kPatienceMs);
+  EXPECT_EQ(session.desktop.ClickLog().size(), clicks);
+  EXPECT_EQ(session.window.Notice(), WaitText(WaitReason::kReadsWithheld, ReadDoubt::kUnreadCard));
+  EXPECT_EQ(session.panel.Notice(), session.window.Notice());
 
   session.desktop.DestroyWindow(note);
   EXPECT_TRUE(RunUntilPlayed(session, 5000));
   EXPECT_TRUE(session.tavlo.screen.LastReadReliable());
+  session.Run(1000);
+  EXPECT_EQ(session.window.Notice(), "");
   ASSERT_TRUE(session.PlayGames(1, kGameLimitMs)) << StatusLine(session);
   EXPECT_EQ(session.host.StrayClicks(), 0);
 }

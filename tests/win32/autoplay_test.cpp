@@ -22,6 +22,7 @@ class HiddenMainWindow : public PlayCycleView {
   void ShowRecord(const TableRecord&) override {}
   void ShowHints(const HintList&) override {}
   WindowHandle AutoPlayButton() const override { return kNoWindow; }
+  void ShowNotice(const std::string&) override {}
 };
 
 SettingsValues FastPlay() {

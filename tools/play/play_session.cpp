@@ -41,6 +41,7 @@ PlaySession::PlaySession(const PlayOptions& options)
   tavlo.flags.alwaysPlayAgain = options.alwaysPlayAgain;
   window.onRecord = [this](const TableRecord& record) { panel.SetRecord(record); };
   window.onHints = [this](const HintList& hints) { panel.SetHints(hints); };
+  window.onNotice = [this](const std::string& text) { panel.SetNotice(text); };
   window.paintPanel = [this] { return panelImage_; };
   panel.invalidate = [this] { panelDirty_ = true; };
   desktop.SetTimerHandler([this](int id) { OnTimer(id); });

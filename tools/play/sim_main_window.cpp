@@ -39,3 +39,9 @@ void SimMainWindow::ShowHints(const HintList& hints) {
   if (onHints)
     onHints(hints);
 }
+
+void SimMainWindow::ShowNotice(const std::string& text) {
+  notice_ = text;
+  if (onNotice)
+    onNotice(text);
+}

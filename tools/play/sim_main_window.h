@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/play_cycle_view.h"
 #include "platform/sim/sim_desktop.h"
@@ -16,6 +17,7 @@ class SimMainWindow : public PlayCycleView {
   void ShowRecord(const TableRecord& record) override;
   void ShowHints(const HintList& hints) override;
   WindowHandle AutoPlayButton() const override { return autoPlayButton_; }
+  void ShowNotice(const std::string& text) override;
 
   WindowHandle Window() const { return window_; }
   // The button's centre in screen pixels, where a user presses it.
@@ -24,10 +26,13 @@ class SimMainWindow : public PlayCycleView {
   const TableRecord& LastRecord() const { return record_; }
   const HintList& LastHints() const { return hints_; }
   int HintsShown() const { return hintsShown_; }
+  // The words the window shows the user while AutoPlay waits; empty when none.
+  const std::string& Notice() const { return notice_; }
 
   // The panel, when one is attached, hears what the cycle shows, and paints itself.
   std::function<void(const TableRecord&)> onRecord;
   std::function<void(const HintList&)> onHints;
+  std::function<void(const std::string&)> onNotice;
   std::function<RgbImage()> paintPanel;
   RgbImage PanelPicture() const { return paintPanel ? paintPanel() : RgbImage(); }
 
@@ -39,4 +44,5 @@ class SimMainWindow : public PlayCycleView {
   TableRecord record_ = BlankRecord();
   HintList hints_;
   int hintsShown_ = 0;
+  std::string notice_;
 };
