@@ -1,7 +1,5 @@
 #include "app/win32/bitmap_btn.h"
 
-#include <windowsx.h>
-
 #include "app/win32/skin_bitmaps.h"
 
 CBitmapBtn::~CBitmapBtn() {
@@ -43,7 +41,6 @@ void CBitmapBtn::LoadBitmaps(int normal, int hover, int pressed, int disabled) {
   faces_ = {LoadSkinBitmap(normal), LoadSkinBitmap(hover), LoadSkinBitmap(pressed),
             LoadSkinBitmap(disabled)};
   hover_ = false;
-  ReleaseCapture();
 }
 
 CBitmapBtn::Face CBitmapBtn::FaceFor(UINT itemState) const {
@@ -73,44 +70,37 @@ void CBitmapBtn::Repaint() const {
   InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void CBitmapBtn::OnMouseMove(WPARAM keys, LPARAM point) {
+// The lit face follows the pointer by the system's leave notice, not by holding the mouse
+// capture: a captured mouse sends the next press to this button even after the pointer has moved
+// on to another one, and while the program is busy reading the table that press would be lost.
+void CBitmapBtn::OnMouseMove(WPARAM keys) {
   // A drag that started elsewhere does not light the button up.
-  if ((keys & MK_LBUTTON) && !hover_)
+  if (hover_ || (keys & MK_LBUTTON) || GetActiveWindow() == nullptr ||
+      GetParent(Handle()) == nullptr)
     return;
-  if (GetCapture() != Handle()) {
-    if (GetActiveWindow() != nullptr && GetParent(Handle()) != nullptr) {
-      hover_ = true;
-      SetCapture(Handle());
-      Repaint();
-    }
+  TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, Handle(), 0};
+  if (!TrackMouseEvent(&leave))
     return;
-  }
-  POINT screen{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
-  ClientToScreen(Handle(), &screen);
-  const HWND under = WindowFromPoint(screen);
-  if (under == nullptr || under == Handle())
+  hover_ = true;
+  Repaint();
+}
+
+void CBitmapBtn::OnMouseLeave() {
+  if (!hover_)
     return;
-  // The mouse has left the button.
-  if (hover_) {
-    hover_ = false;
-    Repaint();
-  }
-  if (!(keys & MK_LBUTTON))
-    ReleaseCapture();
+  hover_ = false;
+  Repaint();
 }
 
 LRESULT CBitmapBtn::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MOUSEMOVE: {
       const LRESULT result = Default(message, wParam, lParam);
-      OnMouseMove(wParam, lParam);
+      OnMouseMove(wParam);
       return result;
     }
-    case WM_CAPTURECHANGED:
-      if (hover_) {
-        ReleaseCapture();
-        Repaint();
-      }
+    case WM_MOUSELEAVE:
+      OnMouseLeave();
       return Default(message, wParam, lParam);
     case WM_KILLFOCUS: {
       const LRESULT result = Default(message, wParam, lParam);

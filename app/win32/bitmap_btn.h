@@ -38,7 +38,8 @@ class CBitmapBtn : public SubclassedWindow {
  private:
   void DeleteFaces();
   void Repaint() const;
-  void OnMouseMove(WPARAM keys, LPARAM point);
+  void OnMouseMove(WPARAM keys);
+  void OnMouseLeave();
 
   std::array<HBITMAP, 4> faces_{};
   bool hover_ = false;

@@ -2,7 +2,7 @@
 
 #include <mmsystem.h>
 
-#include <fstream>
+#include <string>
 
 #include "app/high_density_layout.h"
 #include "app/win32/about_dialog.h"
@@ -38,6 +38,26 @@ RECT ClientRectOf(HWND dialog, HWND control) {
   GetWindowRect(control, &rect);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
+}
+
+// Appends text to a file, made if missing; empty, or the system's reason why not.
+std::string AppendToFile(const std::string& path, const std::string& text) {
+  const HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  const bool ok =
+      file != INVALID_HANDLE_VALUE &&
+      WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+      written == text.size();
+  const DWORD error = GetLastError();
+  if (file != INVALID_HANDLE_VALUE)
+    CloseHandle(file);
+  if (ok)
+    return "";
+  char reason[256] = "";
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                 reason, sizeof reason, nullptr);
+  return reason[0] != '\0' ? reason : "error " + std::to_string(error);
 }
 
 }  // namespace
@@ -88,8 +108,28 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   ApplyHighDensity();
   // Step 15.
   tavlo_.cycle.Start();
+  CreateStatusText();
   LogStatistics();
   return TRUE;
+}
+
+// A hidden control whose text is what the status line and the notice say: the skin paints them
+// as pictures, which neither a screen reader nor another program can read.
+void CBaseTemplateDlg::CreateStatusText() {
+  CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 0, 0, Handle(),
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STATUS_TEXT)),
+                  GetModuleHandleA(nullptr), nullptr);
+  MirrorStatusText();
+}
+
+void CBaseTemplateDlg::MirrorStatusText() {
+  std::string text = tavlo_.panes.Text(StatusPanes::kStatusLine);
+  if (!display_.Notice().empty())
+    text += " | " + display_.Notice();
+  if (text == mirroredStatus_)
+    return;
+  mirroredStatus_ = text;
+  SetDlgItemTextA(Handle(), IDC_STATUS_TEXT, text.c_str());
 }
 
 void CBaseTemplateDlg::PlaceButtons() {
@@ -160,6 +200,12 @@ WindowHandle CBaseTemplateDlg::AutoPlayButton() const {
   return FromHwnd(GetDlgItem(Handle(), IDC_AUTOPLAY));
 }
 
+// The notice is laid over the panel's deck, and the hidden status text carries it too.
+void CBaseTemplateDlg::ShowNotice(const std::string& text) {
+  display_.SetNotice(text);
+  MirrorStatusText();
+}
+
 void CBaseTemplateDlg::OnPlatformTimer(int id) {
   if (id == kTrayHideTimer) {
     platform_.KillTimer(kTrayHideTimer);
@@ -169,6 +215,7 @@ void CBaseTemplateDlg::OnPlatformTimer(int id) {
   }
   tavlo_.cycle.OnTimer(id);
   LogStatistics();
+  MirrorStatusText();
 }
 
 bool CBaseTemplateDlg::OnCommand(int id, int, HWND) {
@@ -338,6 +385,17 @@ void CBaseTemplateDlg::LogStatistics() {
     return;
   loggedGames_ = games;
   loggedWon_ = won;
-  std::ofstream log(options_.statisticsLog, std::ios::app);
-  log << "{\"games\":" << games << ",\"won\":" << won << "}\n";
+  const std::string line =
+      "{\"games\":" + std::to_string(games) + ",\"won\":" + std::to_string(won) + "}\n";
+  const std::string failure = AppendToFile(options_.statisticsLog, line);
+  if (failure.empty())
+    return;
+  // Said once: the log is given up, the play goes on.
+  const std::string path = options_.statisticsLog;
+  options_.statisticsLog.clear();
+  MessageBoxA(Handle(),
+              ("The statistics log cannot be written, so Tavlo plays on without it.\n\n" + path +
+               "\n" + failure)
+                  .c_str(),
+              "Tavlo", MB_OK | MB_ICONWARNING);
 }

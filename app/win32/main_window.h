@@ -34,6 +34,7 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
   void ShowRecord(const TableRecord& record) override;
   void ShowHints(const HintList& hints) override;
   WindowHandle AutoPlayButton() const override;
+  void ShowNotice(const std::string& text) override;
 
  protected:
   BOOL OnInitDialog() override;
@@ -55,6 +56,8 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
   void OnTrayCallback(WPARAM iconId, LPARAM mouseMessage);
   void RestoreFromTray(bool takeForeground);
   void LogStatistics();
+  void CreateStatusText();
+  void MirrorStatusText();
 
   Options options_;
   Win32Platform platform_;
@@ -71,4 +74,5 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
   HICON chooseFolderIcon_ = nullptr;
   int loggedGames_ = -1;
   int loggedWon_ = -1;
+  std::string mirroredStatus_;
 };

@@ -20,6 +20,8 @@
 #define IDC_PLAY_HINT 1005
 #define IDC_COLLAPSE 1006
 #define IDC_PANEL 1009
+// Hidden: the status line and the waiting notice as text, for screen readers and test drivers.
+#define IDC_STATUS_TEXT 1010
 
 // About box controls.
 #define IDC_ABOUT_NOTICE_COPYING 1000

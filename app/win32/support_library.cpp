@@ -264,11 +264,15 @@ RECT FormPlace(HWND owner) {
 
 }  // namespace
 
+bool OpenWithShell(const std::string& target) {
+  // The shell's answer is an error code of at most 32 when nothing opened the target.
+  const auto answer = reinterpret_cast<INT_PTR>(
+      ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW));
+  return answer > 32;
+}
+
 bool OpenWebAddress(const std::string& address) {
-  if (!IsWebAddress(address))
-    return false;
-  ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
-  return true;
+  return IsWebAddress(address) && OpenWithShell(address);
 }
 
 std::string HelpFileText() {
@@ -293,8 +297,14 @@ std::string ExtractHelpFile() {
 
 void HelpFile() {
   const std::string path = ExtractHelpFile();
-  if (!path.empty())
-    ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOW);
+  std::string failure;
+  if (path.empty())
+    failure = "The instructions page could not be written to the temporary folder.";
+  else if (!OpenWithShell(path))
+    failure = "No program on this computer opens the instructions page. It is saved at\n" + path +
+              "\nOpen it with a web browser.";
+  if (!failure.empty())
+    MessageBoxA(GetActiveWindow(), failure.c_str(), "Tavlo", MB_OK | MB_ICONWARNING);
 }
 
 void Forum(const ProgramLinks& links) {

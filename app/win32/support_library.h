@@ -12,12 +12,14 @@
 // The program's own support layer: its instructions, its web pages and a bug-report form. Every
 // address goes to the shell only when it is an http:// or https:// address.
 
+// Opens a file or address with the program the shell has for it; false when the shell found none.
+bool OpenWithShell(const std::string& target);
 // Opens a web address in the default browser; false, without opening anything, for any other
-// text. Fire and forget: the browser's fate is not looked at.
+// text, and false when no browser took it.
 bool OpenWebAddress(const std::string& address);
 
 // The instructions page, shipped inside the executable, written to the user's temp folder and
-// opened there.
+// opened there; where that fails, a message says why and where the page is.
 void HelpFile();
 // Writes the instructions page out; its path, or empty when it could not be written.
 std::string ExtractHelpFile();

@@ -5,8 +5,13 @@
 #include <string>
 
 #include "app/win32/main_window.h"
+#include "app/win32/resource_ids.h"
 
 namespace {
+
+// One Tavlo a user session: two would read the same table and click against each other.
+constexpr const char* kInstanceName = "Local\\Tavlo.Ruru.MainWindow";
+constexpr const char* kMainWindowTitle = "Tavlo 4.1 - Ruru version";
 
 // --statistics-log FILE: a line per change of the games or the wins, for unattended runs.
 CBaseTemplateDlg::Options OptionsFromCommandLine() {
@@ -17,10 +22,31 @@ CBaseTemplateDlg::Options OptionsFromCommandLine() {
   return options;
 }
 
+// The Tavlo already running comes to the front, out of the tray if it is there; it may still be
+// starting, so its window is looked for a little while.
+void BringRunningTavloForward() {
+  for (int tries = 0; tries < 50; ++tries) {
+    if (const HWND running = FindWindowA("#32770", kMainWindowTitle)) {
+      PostMessageA(running, WM_COMMAND, ID_TRAY_RESTORE, 0);
+      SetForegroundWindow(running);
+      return;
+    }
+    Sleep(100);
+  }
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const HANDLE instance = CreateMutexA(nullptr, TRUE, kInstanceName);
+  if (instance != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+    BringRunningTavloForward();
+    CloseHandle(instance);
+    return 0;
+  }
   CBaseTemplateDlg window(OptionsFromCommandLine());
   window.DoModal();
+  if (instance != nullptr)
+    CloseHandle(instance);
   return 0;
 }

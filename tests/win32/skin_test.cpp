@@ -154,22 +154,69 @@ TEST(CBitmapBtn, ChoosesPressedThenHoverThenDisabledThenNormal) {
   EXPECT_EQ(drawnFace(ODS_DISABLED), faceOf(164));
   EXPECT_EQ(drawnFace(ODS_SELECTED | ODS_DISABLED), faceOf(152));
 
-  // The mouse comes over the button: lit up, with the capture held to see it leave.
+  // The mouse comes over the button: lit up, without taking the mouse capture (a captured
+  // mouse would send the next press here after the pointer has moved on), until it leaves.
   SetForegroundWindow(window.Handle());
   SetActiveWindow(window.Handle());
   SendMessageW(button.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
   ASSERT_TRUE(button.Hover());
-  EXPECT_EQ(GetCapture(), button.Handle());
+  EXPECT_NE(GetCapture(), button.Handle());
   EXPECT_EQ(drawnFace(ODS_DISABLED), faceOf(151));
   EXPECT_EQ(drawnFace(ODS_SELECTED), faceOf(152));
-  // New faces clear the hover look and let the mouse go.
+  SendMessageW(button.Handle(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(button.Hover());
+  // New faces clear the hover look.
+  SendMessageW(button.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
   window.SetAutoPlayLook(true);
   EXPECT_FALSE(button.Hover());
-  EXPECT_NE(GetCapture(), button.Handle());
   EXPECT_EQ(drawnFace(0), faceOf(153));
   SendMessageW(button.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
   SendMessageW(button.Handle(), WM_KILLFOCUS, 0, 0);
   EXPECT_FALSE(button.Hover());
+}
+
+// The user moves from one button to the next and clicks at once, while the program is busy
+// reading the table: the click belongs to the button under the pointer.
+TEST(CBitmapBtn, TheFirstClickCountsRightAfterThePointerArrives) {
+  SkinTestWindow window;
+  ASSERT_NE(window.Open(true), nullptr);
+  SetForegroundWindow(window.Handle());
+  const auto centre = [&](int id) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(window.Handle(), id), &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  const auto send = [](POINT at, DWORD buttons) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+  };
+  const auto pump = [](int ms) {
+    for (int waited = 0; waited < ms; waited += 10) {
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+      Sleep(10);
+    }
+  };
+  send(centre(IDC_AUTOPLAY), 0);
+  pump(300);
+  ASSERT_TRUE(window.AutoPlayButton().Hover());
+  window.commands.clear();
+
+  // No message is handled between the move and the click.
+  const POINT showHint = centre(IDC_SHOW_HINT);
+  send(showHint, 0);
+  send(showHint, MOUSEEVENTF_LEFTDOWN);
+  send(showHint, MOUSEEVENTF_LEFTUP);
+  pump(500);
+  EXPECT_EQ(window.commands, std::vector<int>{IDC_SHOW_HINT});
+  EXPECT_FALSE(window.AutoPlayButton().Hover());
 }
 
 TEST(CSkinDialog, AutoPlayAndCollapseLooksSwitchFacesAndButtons) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <windows.h>
 
 #include "app/win32/resource_ids.h"
@@ -25,6 +27,9 @@ class SkinTestWindow : public CSkinDialog {
     return CreateWindowAfter(CreateIndirect(&blank.dialog), visible);
   }
 
+  // The buttons' commands as the dialog received them.
+  std::vector<int> commands;
+
   void SetClientHeight(int height) {
     RECT r{0, 0, kWidth, height};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
@@ -34,6 +39,11 @@ class SkinTestWindow : public CSkinDialog {
   }
 
  protected:
+  bool OnCommand(int id, int notifyCode, HWND control) override {
+    commands.push_back(id);
+    return CSkinDialog::OnCommand(id, notifyCode, control);
+  }
+
   void DoDataExchange() override {
     const struct {
       int id, x, y;
