@@ -1,6 +1,7 @@
 #include "desktop/mouse_input.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -24,6 +25,13 @@ void PressAndRelease(Platform& platform, RandomSource& random, int adjustedButto
   platform.SendMouse({PressFlag(adjustedButton), 0, 0});
   platform.Sleep(holdMs + random.Rand() % 8);
   platform.SendMouse({ReleaseFlag(adjustedButton), 0, 0});
+}
+
+// The user's hand moved the pointer after ours put it in place: the press would land where the
+// user's hand is, so it is not made. The absolute move rounds to a pixel either way.
+bool UserTookThePointer(const Platform& platform, Point placed) {
+  const Point now = platform.CursorPos();
+  return std::abs(now.x - placed.x) > 2 || std::abs(now.y - placed.y) > 2;
 }
 
 }  // namespace
@@ -60,9 +68,13 @@ bool ClickInRect(Platform& platform, RandomSource& random, WindowHandle window, 
   WindowToScreen(platform, window, point);
   MoveCursorAbs(platform, point.x, point.y);
   platform.Sleep(timing.settleDelayMs);
+  if (UserTookThePointer(platform, point))
+    return false;
   PressAndRelease(platform, random, adjusted, timing.holdMs);
   if (doubleClick) {
     platform.Sleep(10);
+    if (UserTookThePointer(platform, point))
+      return false;
     PressAndRelease(platform, random, adjusted, timing.holdMs);
   }
   if (timing.restoreCursor) {

@@ -25,7 +25,8 @@ struct ClickTiming {
 
 // Clicks once or twice at one random point of the half-open rectangle. False, with nothing
 // sent, when the window is gone or the rectangle is empty; the random draws for the point are
-// made before the window check.
+// made before the window check. False too when the user's hand moves the pointer away before a
+// press: no button goes down then, and the pointer stays with the user.
 bool ClickInRect(Platform& platform, RandomSource& random, WindowHandle window, const Rect& rect,
                  int button, bool doubleClick, const ClickTiming& timing);
 inline bool ClickInRectOnce(Platform& platform, RandomSource& random, WindowHandle window,

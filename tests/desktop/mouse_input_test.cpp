@@ -179,6 +179,20 @@ TEST_F(MouseInputTest, ADoubleClickWithItsPausesAndTheCursorPutBack) {
   EXPECT_EQ(desktop.CursorPos(), (Point{120, 230}));
 }
 
+// The user's hand moves the pointer while ours settles, or between the two presses of a double
+// click: no button goes down where the user's hand put the pointer, and it is left there.
+TEST_F(MouseInputTest, NoPressOnceTheUserHasTakenThePointer) {
+  for (const std::uint32_t takenAfterMs : {5u, 50u}) {  // settling; between the clicks
+    SCOPED_TRACE(takenAfterMs);
+    desktop.ClearLogs();
+    clicks.clear();
+    desktop.ScheduleUser(desktop.TickCount() + takenAfterMs, SimUserAction::Move({1500, 900}));
+    EXPECT_FALSE(Click({300, 100, 301, 101}, true, {true, 100, 25, 17}));
+    EXPECT_EQ(clicks.size(), takenAfterMs < 25 ? 0u : 1u);
+    EXPECT_EQ(desktop.CursorPos(), (Point{1500, 900}));
+  }
+}
+
 TEST_F(MouseInputTest, NothingIsSentToAClosedWindowButThePointIsDrawn) {
   std::srand(7);
   std::rand();
