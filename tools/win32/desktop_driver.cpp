@@ -100,6 +100,14 @@ HWND WaitForTavlo(int ms) {
   return WaitForWindow("#32770", "Tavlo 4.1 - Ruru version", ms);
 }
 
+std::string TavloStatus(HWND tavlo) {
+  char text[1024] = "";
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(GetDlgItem(tavlo, IDC_STATUS_TEXT), WM_GETTEXT, sizeof text,
+                      reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
+  return text;
+}
+
 bool SwitchAutoPlay(HWND tavlo, bool on, int ms) {
   const HWND button = GetDlgItem(tavlo, IDC_AUTOPLAY);
   const ButtonFaceSet& wanted = on ? kAutoPlayOnFaces : kAutoPlayOffFaces;

@@ -34,4 +34,6 @@ bool ShowsFaces(HWND button, const ButtonFaceSet& faces);
 // Tavlo's main window, and AutoPlay switched on with a click on its button; AutoPlay is only
 // taken once Tavlo has found the game, so the click is repeated until the Stop face shows.
 HWND WaitForTavlo(int ms);
+// What Tavlo's status line and notice say, as its window keeps them for other programs.
+std::string TavloStatus(HWND tavlo);
 bool SwitchAutoPlay(HWND tavlo, bool on, int ms);

@@ -12,7 +12,6 @@
 #include <map>
 #include <string>
 
-#include "app/win32/resource_ids.h"
 #include "tools/win32/desktop_driver.h"
 #include "tools/win32/program_runs.h"
 
@@ -39,15 +38,6 @@ std::string Clock(DWORD ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%lu:%02lu", static_cast<unsigned long>(seconds / 60),
                 static_cast<unsigned long>(seconds % 60));
-  return text;
-}
-
-// What Tavlo's status line and notice say, as its window keeps them for other programs.
-std::string TavloStatus(HWND tavlo) {
-  char text[1024] = "";
-  DWORD_PTR length = 0;
-  SendMessageTimeoutA(GetDlgItem(tavlo, IDC_STATUS_TEXT), WM_GETTEXT, sizeof text,
-                      reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
   return text;
 }
 
