@@ -131,46 +131,7 @@ void Win32Platform::ResizeWindow(WindowHandle window, int width, int height) {
 // The screen, inclusive on all sides: what BitBlt copies from the desktop window's device context
 // into a top-down 32-bit DIB section.
 bool Win32Platform::GrabScreen(const Rect& screenRect, RgbImage& image) {
-  const int width = screenRect.right - screenRect.left + 1;
-  const int height = screenRect.bottom - screenRect.top + 1;
-  if (width <= 0 || height <= 0)
-    return false;
-  const HWND desktop = GetDesktopWindow();
-  const HDC screen = GetWindowDC(desktop);
-  if (!screen)
-    return false;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HDC memory = CreateCompatibleDC(screen);
-  bool grabbed = false;
-  if (bitmap && memory && bits) {
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    grabbed = BitBlt(memory, 0, 0, width, height, screen, screenRect.left, screenRect.top,
-                     SRCCOPY | CAPTUREBLT);
-    GdiFlush();
-    SelectObject(memory, old);
-    if (grabbed) {
-      image = RgbImage(width, height);
-      const auto* pixels = static_cast<const std::uint32_t*>(bits);
-      for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint32_t bgr = pixels[i];  // blue in the low byte
-        image.pixels[i] = MakeColour((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-      }
-    }
-  }
-  if (memory)
-    DeleteDC(memory);
-  if (bitmap)
-    DeleteObject(bitmap);
-  ReleaseDC(desktop, screen);
-  return grabbed;
+  return grabber_.Grab(screenRect, image);
 }
 
 // Input.

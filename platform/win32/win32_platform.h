@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
+#include "platform/win32/screen_grabber.h"
 
 // The platform over the real Windows API: windows, the screen's pixels, synthesised input, time,
 // and the timers of one window of the program's own. It decides nothing; every answer is the
@@ -60,6 +61,7 @@ class Win32Platform final : public Platform {
 
   HWND timerWindow_ = nullptr;
   bool ownsTimerWindow_ = false;
+  ScreenGrabber grabber_;
   TimerHandler timerHandler_;
 };
 

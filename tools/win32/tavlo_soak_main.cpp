@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "reftable/screens/card_table_layout.h"
+#include "reftable/screens/invitation_screen.h"
 #include "tools/win32/desktop_disturbances.h"
 #include "tools/win32/desktop_driver.h"
 #include "tools/win32/program_runs.h"
@@ -67,7 +69,8 @@ class Soak {
   }
 
   int Run(int minutes) {
-    if (!StartGame() || !StartTavlo())
+    start_ = lastMove_ = disturbanceEnd_ = GetTickCount();
+    if (!MeasureCost())
       return Finish("the programs did not start");
     start_ = lastMove_ = disturbanceEnd_ = GetTickCount();
     const DWORD end = start_ + static_cast<DWORD>(minutes) * 60'000;
@@ -95,6 +98,43 @@ class Soak {
     return kinds;
   }
 
+  // What Tavlo costs, measured from outside by the script that runs the soak (it samples the
+  // process in /proc): each phase is marked with the wall clock. Tavlo alone; watching the
+  // invitation; watching the card table; in AutoPlay.
+  bool MeasureCost() {
+    if (!StartTavlo(false))
+      return false;
+    Phase("idle", 60'000);
+    if (!StartGame())
+      return false;
+    Phase("monitoring the invitation", 60'000);
+    const HWND page = FindWindowExA(game_, nullptr, "Chrome_RenderWidgetHostHWND", nullptr);
+    const RECT onScreen = ScreenRectOf(page);
+    const Point button =
+        CentreOf(Offset(kInvitationPlayRobot, InvitationOrigin(PageLayout::kTall)));
+    ClickAt({onScreen.left + button.x, onScreen.top + button.y});
+    Phase("monitoring the card table", 60'000);
+    if (!SwitchAutoPlay(window_, true, 90'000))
+      return false;
+    Phase("AutoPlay", 120'000);
+    return true;
+  }
+
+  void Phase(const char* name, int ms) {
+    std::printf("phase \"%s\" from %lld", name, UnixMilliseconds());
+    disturbed_ = true;  // not judged: AutoPlay may be off
+    Watch(ms);
+    disturbed_ = false;
+    std::printf(" to %lld\n", UnixMilliseconds());
+  }
+
+  static long long UnixMilliseconds() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const long long ticks = static_cast<long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
+    return ticks / 10'000 - 11'644'473'600'000LL;  // from 1601 to 1970
+  }
+
   std::string TableLog() const { return folder_ + "\\table-" + std::to_string(tables_) + ".jsonl"; }
   std::string TavloLog() const { return folder_ + "\\tavlo-" + std::to_string(tavlos_) + ".jsonl"; }
 
@@ -110,7 +150,7 @@ class Soak {
     return true;
   }
 
-  bool StartTavlo() {
+  bool StartTavlo(bool autoPlay = true) {
     ++tavlos_;
     tavlo_ =
         std::make_unique<ChildProgram>(tavloProgram_, "--statistics-log \"" + TavloLog() + "\"");
@@ -118,7 +158,7 @@ class Soak {
     if (window_ == nullptr)
       return false;
     SetWindowPos(window_, nullptr, kTavloHome.x, kTavloHome.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    return SwitchAutoPlay(window_, true, 90'000);
+    return !autoPlay || SwitchAutoPlay(window_, true, 90'000);
   }
 
   // A restart happens in the middle of a deal, never between a game's end and its count.
