@@ -9,6 +9,7 @@
 #include "app/win32/program_options.h"
 #include "app/win32/resource_ids.h"
 #include "app/win32/support_library.h"
+#include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings_file.h"
 
@@ -73,7 +74,7 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   playSoundIcon_ = LoadProgramIcon(IDI_PLAY_SOUND, 16);
   // Steps 5 and 6 are the table reader's blank record and the assistant's random source.
   // Step 7.
-  tavlo_.settings = LoadSettings();
+  LoadStartSettings();
   // Step 8.
   ApplyAlwaysOnTop(tavlo_.settings.alwaysOnTop);
   // Step 9.
@@ -90,6 +91,14 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   tavlo_.cycle.Start();
   LogStatistics();
   return TRUE;
+}
+
+void CBaseTemplateDlg::LoadStartSettings() {
+  const CConfig config;
+  tavlo_.settings = LoadSettings(config);
+  // Nothing plays yet, so a word in the way costs the user no game.
+  if (!config.Problem().empty())
+    MessageBoxA(Handle(), config.Problem().c_str(), "Tavlo", MB_OK | MB_ICONWARNING);
 }
 
 void CBaseTemplateDlg::PlaceButtons() {

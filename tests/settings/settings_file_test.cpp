@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -124,7 +125,7 @@ TEST_F(SettingsFileTest, GarbageFileGivesTheDefaults) {
   std::string garbage;
   for (int i = 0; i < 1024; ++i)
     garbage += static_cast<char>((i * 37) % 256);
-  garbage += std::string(10 * 1024 * 1024, '\0') + "\n[SPEED\n=2\n";
+  garbage += std::string(512 * 1024, '\0') + "\n[SPEED\n=2\n";
   EXPECT_EQ(LoadFrom(garbage), SettingsValues());
 }
 
@@ -197,6 +198,52 @@ TEST_F(SettingsFileTest, SaveReportsAFileThatCannotBeWritten) {
   std::filesystem::create_directory(path_);
   CConfig config(path_);
   EXPECT_FALSE(SaveSettings(SettingsValues(), config));
+  EXPECT_EQ(config.WriteProblem(),
+            "The settings could not be saved to " + path_ + ": the file could not be written.");
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotWrittenAndSaysSo) {
+  using std::filesystem::perms;
+  const std::string before = "[SPEED]\r\nPlaySpeed:=7\r\n";
+  WriteBytes(path_, before);
+  std::filesystem::permissions(path_, perms::owner_read | perms::group_read);
+  CConfig config(path_);
+  EXPECT_EQ(config.Problem(), "");
+  EXPECT_EQ(LoadSettings(config).playSpeed, 7);
+
+  EXPECT_FALSE(SaveSettings(SettingsValues(), config));
+  EXPECT_EQ(config.WriteProblem(),
+            "The settings could not be saved to " + path_ + ": the file is read-only.");
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+}
+
+// A settings file of many megabytes is none the program made, and the platform's reader and
+// writer would hold and copy all of it for every key.
+TEST_F(SettingsFileTest, FileBeyondTheSizeLimitIsLeftAlone) {
+  const auto fileOfSize = [](std::uint64_t size) {
+    const std::string settings = "[SPEED]\r\nPlaySpeed:=7\r\n;";
+    return settings + std::string(size - settings.size() - 2, 'x') + "\r\n";
+  };
+  WriteBytes(path_, fileOfSize(CConfig::kMaxFileBytes));
+  const CConfig atTheLimit(path_);
+  EXPECT_EQ(atTheLimit.Problem(), "");
+  EXPECT_EQ(LoadSettings(atTheLimit).playSpeed, 7);
+
+  const std::string big = fileOfSize(CConfig::kMaxFileBytes + 1);
+  WriteBytes(path_, big);
+  CConfig config(path_);
+  EXPECT_EQ(config.Problem(), "The settings file " + path_ +
+                                  " is larger than 1 MB, far beyond any settings Tavlo keeps, so "
+                                  "it was not read. Tavlo uses the default settings and will not "
+                                  "write over that file.");
+  EXPECT_EQ(LoadSettings(config), SettingsValues());
+
+  EXPECT_FALSE(SaveSettings(SettingsValues(), config));
+  EXPECT_EQ(config.WriteProblem(), "The settings could not be saved to " + path_ +
+                                       ": the file is larger than 1 MB, so Tavlo leaves it alone.");
+  EXPECT_EQ(ReadBytes(path_), big);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
 }
 
 }  // namespace
