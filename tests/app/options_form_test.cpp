@@ -198,6 +198,20 @@ TEST_F(OptionsFormTest, DefaultThenOkStoresTheDefaultsAndOnlyTheAnswersInTheSett
   EXPECT_TRUE(settings == expected);
 }
 
+// The file said "soon" and -3: the lists show the defaults, not a blank or "1 hour", and OK
+// saves the defaults.
+TEST_F(OptionsFormTest, NumbersTheFileCannotGiveShowAndSaveAsTheirDefaults) {
+  WriteBytes(path_, "[AUTO-PLAY]\r\nPlayTime:=soon\r\n[GAME]\r\nknocklimitnx=-3\r\n");
+  SettingsValues settings = LoadSettings(CConfig(path_));
+  OptionsForm form(settings);
+  EXPECT_EQ(form.Fields().playTimeIndex, OptionsForm::kNeverStop);
+  EXPECT_EQ(form.Fields().knockLimitIndex, OptionsForm::kOklahoma);
+
+  ASSERT_TRUE(form.Accept(form.Fields(), config_));
+  EXPECT_EQ(config_.GetString("AUTO-PLAY", "PlayTime:", ""), "6");
+  EXPECT_EQ(config_.GetString("GAME", "knocklimitnx", ""), "11");
+}
+
 TEST_F(OptionsFormTest, EmptyListsAreSavedAsNoSelection) {
   SettingsValues settings = Unusual();
   OptionsForm form(settings);

@@ -109,7 +109,7 @@ TEST_F(SettingsFileTest, NormalisesSpeedAndPlayAgain) {
       {"[SPEED]\r\nPlaySpeed:=10\r\n", 10, true},
       {"[AUTO-PLAY]\r\nPlayTime:=3\r\nAlwaysPlayAgain:=0\r\n", 2, true},
       {"[AUTO-PLAY]\r\nPlayTime:=0\r\nAlwaysPlayAgain:=0\r\n", 2, true},
-      {"[AUTO-PLAY]\r\nPlayTime:=-1\r\nAlwaysPlayAgain:=0\r\n", 2, true},
+      {"[AUTO-PLAY]\r\nPlayTime:=-1\r\nAlwaysPlayAgain:=0\r\n", 2, false},  // no limit
       {"[AUTO-PLAY]\r\nPlayTime:=6\r\nAlwaysPlayAgain:=0\r\n", 2, false},
       {"[AUTO-PLAY]\r\nPlayTime:=7\r\nAlwaysPlayAgain:=0\r\n", 2, false},
   };
@@ -118,6 +118,42 @@ TEST_F(SettingsFileTest, NormalisesSpeedAndPlayAgain) {
     const SettingsValues loaded = LoadFrom(c.text);
     EXPECT_EQ(loaded.playSpeed, c.playSpeed);
     EXPECT_EQ(loaded.alwaysPlayAgain, c.alwaysPlayAgain);
+  }
+}
+
+// What the program cannot use is the key's default, not 0: a "PlayTime:" of 0 stops AutoPlay
+// after an hour. A play time that falls back to "Never Stop" leaves "always play again" as the
+// file has it.
+TEST_F(SettingsFileTest, NumbersThatCannotBeUsedGiveTheirDefaults) {
+  struct Case {
+    const char* stored;
+    int playTime;
+    int knockLimitNx;
+    int playSpeed;
+  };
+  const Case cases[] = {
+      {"soon", 6, 11, 2},       {"", 6, 11, 2},
+      {"-7", 6, 11, 2},         {"-3", 6, 11, 2},
+      {"99999", 6, 11, 2},      {"99999999999999", 6, 11, 2},
+      {"4294967297", 6, 11, 2},  // what the platform's reader wraps to 1
+      {"2147483648", 6, 11, 2}, {"-2147483649", 6, 11, 2},
+      {"3abc", 6, 11, 2},       {"3.0", 6, 11, 2},
+      {"0x3", 6, 11, 2},        {"+-3", 6, 11, 2},
+      {"7", 6, 7, 7},           {"0", 0, 0, 2},
+      {"-0", 0, 0, 2},          {"6", 6, 6, 6},
+      {"10", 6, 10, 10},        {"11", 6, 11, 2},
+      {" +3 ", 3, 3, 3},        {"\" 03\"", 3, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("stored: ") + c.stored);
+    const std::string value = std::string("=") + c.stored + "\r\n";
+    const SettingsValues loaded = LoadFrom(
+        "[SPEED]\r\nPlaySpeed:" + value + "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:" + value +
+        "[GAME]\r\nknocklimitnx" + value);
+    EXPECT_EQ(loaded.playTime, c.playTime);
+    EXPECT_EQ(loaded.alwaysPlayAgain, c.playTime < 6);
+    EXPECT_EQ(loaded.knockLimitNx, c.knockLimitNx);
+    EXPECT_EQ(loaded.playSpeed, c.playSpeed);
   }
 }
 
@@ -181,7 +217,7 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
   values.myCardsHide = false;
   values.myCardsYellow = true;
   values.autoMark = true;
-  values.knockLimitNx = -4;
+  values.knockLimitNx = 0;
   values.outOfTime = true;
   values.joiningPlayer = true;
   values.missingPlayer = false;
@@ -191,7 +227,7 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
 
   EXPECT_EQ(LoadSettings(CConfig(path_)), values);
   EXPECT_EQ(ReadBytes(path_).substr(0, notes.size()), notes);
-  EXPECT_NE(ReadBytes(path_).find("knocklimitnx=-4\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(path_).find("knocklimitnx=0\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, SaveReportsAFileThatCannotBeWritten) {
