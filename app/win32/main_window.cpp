@@ -259,7 +259,9 @@ void CBaseTemplateDlg::ShowOptions() {
       chooseFolderIcon_);
   if (options.DoModal() != IDOK)
     return;
-  tavlo_.settings = LoadSettings();
+  // After a save that failed, the settings hold the dialog's values already.
+  if (options.Saved())
+    tavlo_.settings = LoadSettings();
   ApplyAlwaysOnTop(false);
 }
 
