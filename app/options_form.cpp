@@ -129,7 +129,15 @@ bool OptionsForm::Accept(const OptionsFields& controls, CConfig& config) {
   written.joiningPlayer = settings_.joiningPlayer;
   written.missingPlayer = settings_.missingPlayer;
   written.outOfTime = settings_.outOfTime;
-  return SaveSettings(written, config);
+  if (SaveSettings(written, config)) {
+    saveProblem_.clear();
+    return true;
+  }
+  // The user chose these options: they hold for this run even though the file keeps the old
+  // ones, and the user hears why.
+  settings_ = UsableSettings(written);
+  saveProblem_ = config.WriteProblem() + " The new options apply until Tavlo is closed.";
+  return false;
 }
 
 void OptionsForm::ApplyEnablingRules() {

@@ -81,9 +81,12 @@ class OptionsForm {
   // Sets the dialog, not the settings, to the defaults.
   void Default();
   // OK: the three standing answers go into the settings values at once; every key is written
-  // from the controls. The other settings values change only when the caller reloads them.
-  // False when the file could not be written.
+  // from the controls. The other settings values change only when the caller reloads them,
+  // unless the file could not be written: then every value goes into the settings at once, for
+  // this run, and the result is false.
   bool Accept(const OptionsFields& controls, CConfig& config);
+  // After an Accept that failed: what the user is told, naming the file and why.
+  const std::string& SaveProblem() const { return saveProblem_; }
 
  private:
   void ApplyEnablingRules();
@@ -92,4 +95,5 @@ class OptionsForm {
   OptionsFields fields_;
   bool soundControlsEnabled_ = false;
   bool playTimeListEnabled_ = true;
+  std::string saveProblem_;
 };

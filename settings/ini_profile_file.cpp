@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file_facts.h"
 #include "settings/ini_document.h"
 #include "settings/profile_integer.h"
 
@@ -64,14 +65,6 @@ bool ReplaceFile(const std::filesystem::path& path, const std::string& text) {
     return false;
   }
   return true;
-}
-
-bool IsReadOnly(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  return std::filesystem::exists(status) &&
-         (status.permissions() & std::filesystem::perms::owner_write) ==
-             std::filesystem::perms::none;
 }
 
 // How the platform copies a value into the caller's buffer: a value wrapped in a matching pair
@@ -153,7 +146,7 @@ bool IniProfileFile::WriteString(const std::string& section, const std::string& 
   if (file.state == FileState::kUnreadable)
     return false;
   const std::filesystem::path target = WriteTarget(path_);
-  if (IsReadOnly(target))
+  if (const std::optional<FileFacts> facts = LookAtFile(target.string()); facts && facts->readOnly)
     return false;
 
   const std::string before = file.document->Text();

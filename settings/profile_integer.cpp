@@ -1,6 +1,7 @@
 #include "settings/profile_integer.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -14,11 +15,15 @@ int DigitValue(char c) {
   return -1;
 }
 
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
 }  // namespace
 
 int ProfileStringToInt(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
+  while (i < text.size() && IsBlank(text[i]))
     ++i;
 
   bool negative = false;
@@ -51,5 +56,36 @@ int ProfileStringToInt(std::string_view text) {
   }
   if (negative)
     total = 0u - total;
+  return static_cast<int>(total);
+}
+
+std::optional<int> ProfileWholeNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty())
+    return std::nullopt;
+
+  // One past int's largest value, so that the most negative one still fits.
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<int>::max()} + 1;
+  std::int64_t total = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    total = total * 10 + (c - '0');
+    if (total > kLimit)
+      return std::nullopt;
+  }
+  if (negative)
+    total = -total;
+  if (total >= kLimit)
+    return std::nullopt;
   return static_cast<int>(total);
 }

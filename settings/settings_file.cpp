@@ -1,6 +1,9 @@
 #include "settings/settings_file.h"
 
+#include <optional>
+
 #include "settings/config.h"
+#include "settings/profile_integer.h"
 
 namespace {
 
@@ -10,8 +13,15 @@ constexpr const char* kAutoPlay = "AUTO-PLAY";
 constexpr const char* kSound = "SOUND";
 constexpr const char* kGame = "GAME";
 
-constexpr int kDefaultPlaySpeed = 2;
-constexpr int kNoPlayTimeLimit = 6;
+constexpr int kMinPlaySpeed = 1;
+constexpr int kMaxPlaySpeed = 10;
+constexpr int kNoPlayTimeLimit = 6;  // the last play time
+constexpr int kOklahoma = 11;        // the last knock limit
+
+// `value` when it lies in [low, high], the default otherwise.
+int InRange(int value, int low, int high, int defaultValue) {
+  return value >= low && value <= high ? value : defaultValue;
+}
 
 }  // namespace
 
@@ -21,13 +31,17 @@ SettingsValues LoadSettings(const CConfig& config) {
   const auto flag = [&config](const char* section, const char* key, bool defaultValue) {
     return config.GetInt(section, key, defaultValue ? 1 : 0) != 0;
   };
+  // The platform's number reader makes 0, a real choice, of text such as "soon".
+  const auto number = [&config](const char* section, const char* key, int defaultValue) {
+    return ProfileWholeNumber(config.GetString(section, key, "")).value_or(defaultValue);
+  };
 
-  v.playSpeed = config.GetInt(kSpeed, "PlaySpeed:", defaults.playSpeed);
+  v.playSpeed = number(kSpeed, "PlaySpeed:", defaults.playSpeed);
   v.alwaysHint = flag(kGeneral, "AlwaysHint:", defaults.alwaysHint);
   v.minimizeToTray = flag(kGeneral, "MinimizeToTray:", defaults.minimizeToTray);
   v.alwaysOnTop = flag(kGeneral, "AlwaysOnTop:", defaults.alwaysOnTop);
   v.alwaysPlayAgain = flag(kAutoPlay, "AlwaysPlayAgain:", defaults.alwaysPlayAgain);
-  v.playTime = config.GetInt(kAutoPlay, "PlayTime:", defaults.playTime);
+  v.playTime = number(kAutoPlay, "PlayTime:", defaults.playTime);
   v.playSoundOnStart = flag(kSound, "PlaySoundOnStart2:", defaults.playSoundOnStart);
   v.soundFile = config.GetString(kSound, "SoundFile:", defaults.soundFile);
   v.playforGin = flag(kGame, "playfor_gin", defaults.playforGin);
@@ -38,22 +52,27 @@ SettingsValues LoadSettings(const CConfig& config) {
   v.myCardsHide = flag(kGame, "mycardshide", defaults.myCardsHide);
   v.myCardsYellow = flag(kGame, "mycardsyellow", defaults.myCardsYellow);
   v.autoMark = flag(kGame, "automark", defaults.autoMark);
-  v.knockLimitNx = config.GetInt(kGame, "knocklimitnx", defaults.knockLimitNx);
+  v.knockLimitNx = number(kGame, "knocklimitnx", defaults.knockLimitNx);
   v.outOfTime = flag(kGame, "outoftime", defaults.outOfTime);
   v.joiningPlayer = flag(kAutoPlay, "JoiningPlayer", defaults.joiningPlayer);
   v.missingPlayer = flag(kAutoPlay, "MissingPlayer", defaults.missingPlayer);
+  return UsableSettings(v);
+}
 
-  if (v.playSpeed < 1 || v.playSpeed > 10)
-    v.playSpeed = kDefaultPlaySpeed;
+SettingsValues LoadSettings() {
+  return LoadSettings(CConfig());
+}
+
+SettingsValues UsableSettings(SettingsValues v) {
+  const SettingsValues defaults;
+  v.playSpeed = InRange(v.playSpeed, kMinPlaySpeed, kMaxPlaySpeed, defaults.playSpeed);
+  v.playTime = InRange(v.playTime, 0, kNoPlayTimeLimit, defaults.playTime);
+  v.knockLimitNx = InRange(v.knockLimitNx, 0, kOklahoma, defaults.knockLimitNx);
   // A play-time limit ends AutoPlay by clearing "always play again" when time is up, so the
   // limit only works with it on.
   if (v.playTime < kNoPlayTimeLimit)
     v.alwaysPlayAgain = true;
   return v;
-}
-
-SettingsValues LoadSettings() {
-  return LoadSettings(CConfig());
 }
 
 bool SaveSettings(const SettingsValues& v, CConfig& config) {

@@ -9,6 +9,7 @@
 #include "app/win32/program_options.h"
 #include "app/win32/resource_ids.h"
 #include "app/win32/support_library.h"
+#include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings_file.h"
 
@@ -93,7 +94,7 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   playSoundIcon_ = LoadProgramIcon(IDI_PLAY_SOUND, 16);
   // Steps 5 and 6 are the table reader's blank record and the assistant's random source.
   // Step 7.
-  tavlo_.settings = LoadSettings();
+  LoadStartSettings();
   // Step 8.
   ApplyAlwaysOnTop(tavlo_.settings.alwaysOnTop);
   // Step 9.
@@ -130,6 +131,14 @@ void CBaseTemplateDlg::MirrorStatusText() {
     return;
   mirroredStatus_ = text;
   SetDlgItemTextA(Handle(), IDC_STATUS_TEXT, text.c_str());
+}
+
+void CBaseTemplateDlg::LoadStartSettings() {
+  const CConfig config;
+  tavlo_.settings = LoadSettings(config);
+  // Nothing plays yet, so a word in the way costs the user no game.
+  if (!config.Problem().empty())
+    MessageBoxA(Handle(), config.Problem().c_str(), "Tavlo", MB_OK | MB_ICONWARNING);
 }
 
 void CBaseTemplateDlg::PlaceButtons() {
@@ -297,7 +306,9 @@ void CBaseTemplateDlg::ShowOptions() {
       chooseFolderIcon_);
   if (options.DoModal() != IDOK)
     return;
-  tavlo_.settings = LoadSettings();
+  // After a save that failed, the settings hold the dialog's values already.
+  if (options.Saved())
+    tavlo_.settings = LoadSettings();
   ApplyAlwaysOnTop(false);
 }
 

@@ -46,6 +46,7 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
  private:
   void OnPlatformTimer(int id);
   void ToggleCollapse();
+  void LoadStartSettings();
   void PlaceButtons();
   void ApplyHighDensity();
   void FitToBackground();

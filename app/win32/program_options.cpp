@@ -186,7 +186,9 @@ void CProgramOptions::OnCommand(int id, int code) {
 void CProgramOptions::OnOk() {
   const auto config = settingsPath_.empty() ? std::make_unique<CConfig>()
                                             : std::make_unique<CConfig>(settingsPath_);
-  form_->Accept(ReadControls(), *config);  // a failed write is not reported
+  saved_ = form_->Accept(ReadControls(), *config);
+  if (!saved_)
+    MessageBoxA(window_, form_->SaveProblem().c_str(), "Tavlo", MB_OK | MB_ICONWARNING);
   if (requestRecompute_)
     requestRecompute_();
   End(IDOK);

@@ -16,9 +16,10 @@ class CProgramOptions {
  public:
   // `settings` are the application's values: the dialog opens on them, corrects a play speed
   // out of range in them and, on OK, writes the three standing answers into them; the caller
-  // reloads the rest from the file after OK. `requestRecompute` is called on OK, as the game
-  // options may have changed. The icons (16 x 16) stay owned by the caller. An empty
-  // `settingsPath` means the program's own settings file.
+  // reloads the rest from the file after an OK that saved them. An OK whose save fails tells
+  // the user so and puts all of the dialog's values into `settings` for this run.
+  // `requestRecompute` is called on OK, as the game options may have changed. The icons (16 x 16)
+  // stay owned by the caller. An empty `settingsPath` means the program's own settings file.
   CProgramOptions(HWND parent, SettingsValues& settings, std::function<void()> requestRecompute,
                   HICON playIcon, HICON folderIcon, std::string settingsPath = {});
   ~CProgramOptions();
@@ -33,6 +34,8 @@ class CProgramOptions {
   HWND Window() const { return window_; }
   // IDOK or IDCANCEL once ended, 0 while open.
   INT_PTR Result() const { return result_; }
+  // After OK: whether the settings file holds the dialog's values.
+  bool Saved() const { return saved_; }
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -59,5 +62,6 @@ class CProgramOptions {
   HWND window_ = nullptr;
   bool modal_ = false;
   INT_PTR result_ = 0;
+  bool saved_ = false;
   std::optional<OptionsForm> form_;
 };

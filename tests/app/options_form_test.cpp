@@ -198,6 +198,67 @@ TEST_F(OptionsFormTest, DefaultThenOkStoresTheDefaultsAndOnlyTheAnswersInTheSett
   EXPECT_TRUE(settings == expected);
 }
 
+// The file said "soon" and -3: the lists show the defaults, not a blank or "1 hour", and OK
+// saves the defaults.
+TEST_F(OptionsFormTest, NumbersTheFileCannotGiveShowAndSaveAsTheirDefaults) {
+  WriteBytes(path_, "[AUTO-PLAY]\r\nPlayTime:=soon\r\n[GAME]\r\nknocklimitnx=-3\r\n");
+  SettingsValues settings = LoadSettings(CConfig(path_));
+  OptionsForm form(settings);
+  EXPECT_EQ(form.Fields().playTimeIndex, OptionsForm::kNeverStop);
+  EXPECT_EQ(form.Fields().knockLimitIndex, OptionsForm::kOklahoma);
+
+  ASSERT_TRUE(form.Accept(form.Fields(), config_));
+  EXPECT_EQ(config_.GetString("AUTO-PLAY", "PlayTime:", ""), "6");
+  EXPECT_EQ(config_.GetString("GAME", "knocklimitnx", ""), "11");
+}
+
+// OK when the file cannot take the options: the user is told which file and why, the file stays
+// as it was, and the choices hold for this run.
+TEST_F(OptionsFormTest, OkThatCannotSaveKeepsTheChoicesForThisRunAndSaysWhy) {
+  using std::filesystem::perms;
+  const std::string small = "[SPEED]\r\nPlaySpeed:=9\r\n";
+  const std::string big = small + ";" + std::string(CConfig::kMaxFileBytes, 'x') + "\r\n";
+  struct Case {
+    std::string file;
+    perms permissions;
+    std::string why;
+  };
+  const Case cases[] = {
+      {small, perms::owner_read, "the file is read-only."},
+      {big, perms::owner_read | perms::owner_write,
+       "the file is larger than 1 MB, so Tavlo leaves it alone."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove(path_);
+    WriteBytes(path_, c.file);
+    std::filesystem::permissions(path_, c.permissions);
+    SettingsValues settings = Unusual();
+    OptionsForm form(settings);
+    OptionsFields controls = form.Fields();
+    controls.playTimeIndex = 1;
+    controls.alwaysPlayAgain = false;
+    controls.knockLimitIndex = OptionsForm::kNoSelection;
+    controls.acesHigh = false;
+    controls.timeExtend = false;
+
+    CConfig config(path_);
+    EXPECT_FALSE(form.Accept(controls, config));
+    EXPECT_EQ(form.SaveProblem(), "The settings could not be saved to " + path_ + ": " + c.why +
+                                      " The new options apply until Tavlo is closed.");
+    EXPECT_EQ(ReadBytes(path_), c.file);
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+
+    SettingsValues expected = Unusual();
+    expected.playTime = 1;
+    expected.alwaysPlayAgain = true;  // the limit needs it
+    expected.knockLimitNx = 11;       // nothing chosen: the default
+    expected.acesHigh = false;
+    expected.outOfTime = false;
+    EXPECT_TRUE(settings == expected);
+  }
+}
+
 TEST_F(OptionsFormTest, EmptyListsAreSavedAsNoSelection) {
   SettingsValues settings = Unusual();
   OptionsForm form(settings);

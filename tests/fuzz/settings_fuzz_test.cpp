@@ -41,8 +41,13 @@ TEST(SettingsFuzz, DamagedFilesReadAndWriteBack) {
 
     IniDocument document(std::move(text->text));
     for (const char* key : {"PlaySpeed:", "AlwaysHint:", "knocklimitnx", "underknock"}) {
-      if (const std::optional<std::string> value = document.Find("GAME", key))
-        ProfileStringToInt(*value);
+      if (const std::optional<std::string> value = document.Find("GAME", key)) {
+        // A number taken as a whole number is the number the platform reads there too.
+        const int platformReads = ProfileStringToInt(*value);
+        if (const std::optional<int> number = ProfileWholeNumber(*value)) {
+          EXPECT_EQ(*number, platformReads) << "run " << run << ": " << *value;
+        }
+      }
     }
     const std::string value = std::to_string(run);
     if (document.Set("GAME", "aceshigh", value)) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -108,7 +109,7 @@ TEST_F(SettingsFileTest, NormalisesSpeedAndPlayAgain) {
       {"[SPEED]\r\nPlaySpeed:=10\r\n", 10, true},
       {"[AUTO-PLAY]\r\nPlayTime:=3\r\nAlwaysPlayAgain:=0\r\n", 2, true},
       {"[AUTO-PLAY]\r\nPlayTime:=0\r\nAlwaysPlayAgain:=0\r\n", 2, true},
-      {"[AUTO-PLAY]\r\nPlayTime:=-1\r\nAlwaysPlayAgain:=0\r\n", 2, true},
+      {"[AUTO-PLAY]\r\nPlayTime:=-1\r\nAlwaysPlayAgain:=0\r\n", 2, false},  // no limit
       {"[AUTO-PLAY]\r\nPlayTime:=6\r\nAlwaysPlayAgain:=0\r\n", 2, false},
       {"[AUTO-PLAY]\r\nPlayTime:=7\r\nAlwaysPlayAgain:=0\r\n", 2, false},
   };
@@ -120,11 +121,47 @@ TEST_F(SettingsFileTest, NormalisesSpeedAndPlayAgain) {
   }
 }
 
+// What the program cannot use is the key's default, not 0: a "PlayTime:" of 0 stops AutoPlay
+// after an hour. A play time that falls back to "Never Stop" leaves "always play again" as the
+// file has it.
+TEST_F(SettingsFileTest, NumbersThatCannotBeUsedGiveTheirDefaults) {
+  struct Case {
+    const char* stored;
+    int playTime;
+    int knockLimitNx;
+    int playSpeed;
+  };
+  const Case cases[] = {
+      {"soon", 6, 11, 2},       {"", 6, 11, 2},
+      {"-7", 6, 11, 2},         {"-3", 6, 11, 2},
+      {"99999", 6, 11, 2},      {"99999999999999", 6, 11, 2},
+      {"4294967297", 6, 11, 2},  // what the platform's reader wraps to 1
+      {"2147483648", 6, 11, 2}, {"-2147483649", 6, 11, 2},
+      {"3abc", 6, 11, 2},       {"3.0", 6, 11, 2},
+      {"0x3", 6, 11, 2},        {"+-3", 6, 11, 2},
+      {"7", 6, 7, 7},           {"0", 0, 0, 2},
+      {"-0", 0, 0, 2},          {"6", 6, 6, 6},
+      {"10", 6, 10, 10},        {"11", 6, 11, 2},
+      {" +3 ", 3, 3, 3},        {"\" 03\"", 3, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("stored: ") + c.stored);
+    const std::string value = std::string("=") + c.stored + "\r\n";
+    const SettingsValues loaded = LoadFrom(
+        "[SPEED]\r\nPlaySpeed:" + value + "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:" + value +
+        "[GAME]\r\nknocklimitnx" + value);
+    EXPECT_EQ(loaded.playTime, c.playTime);
+    EXPECT_EQ(loaded.alwaysPlayAgain, c.playTime < 6);
+    EXPECT_EQ(loaded.knockLimitNx, c.knockLimitNx);
+    EXPECT_EQ(loaded.playSpeed, c.playSpeed);
+  }
+}
+
 TEST_F(SettingsFileTest, GarbageFileGivesTheDefaults) {
   std::string garbage;
   for (int i = 0; i < 1024; ++i)
     garbage += static_cast<char>((i * 37) % 256);
-  garbage += std::string(10 * 1024 * 1024, '\0') + "\n[SPEED\n=2\n";
+  garbage += std::string(512 * 1024, '\0') + "\n[SPEED\n=2\n";
   EXPECT_EQ(LoadFrom(garbage), SettingsValues());
 }
 
@@ -180,7 +217,7 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
   values.myCardsHide = false;
   values.myCardsYellow = true;
   values.autoMark = true;
-  values.knockLimitNx = -4;
+  values.knockLimitNx = 0;
   values.outOfTime = true;
   values.joiningPlayer = true;
   values.missingPlayer = false;
@@ -190,13 +227,59 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
 
   EXPECT_EQ(LoadSettings(CConfig(path_)), values);
   EXPECT_EQ(ReadBytes(path_).substr(0, notes.size()), notes);
-  EXPECT_NE(ReadBytes(path_).find("knocklimitnx=-4\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(path_).find("knocklimitnx=0\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, SaveReportsAFileThatCannotBeWritten) {
   std::filesystem::create_directory(path_);
   CConfig config(path_);
   EXPECT_FALSE(SaveSettings(SettingsValues(), config));
+  EXPECT_EQ(config.WriteProblem(),
+            "The settings could not be saved to " + path_ + ": the file could not be written.");
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotWrittenAndSaysSo) {
+  using std::filesystem::perms;
+  const std::string before = "[SPEED]\r\nPlaySpeed:=7\r\n";
+  WriteBytes(path_, before);
+  std::filesystem::permissions(path_, perms::owner_read | perms::group_read);
+  CConfig config(path_);
+  EXPECT_EQ(config.Problem(), "");
+  EXPECT_EQ(LoadSettings(config).playSpeed, 7);
+
+  EXPECT_FALSE(SaveSettings(SettingsValues(), config));
+  EXPECT_EQ(config.WriteProblem(),
+            "The settings could not be saved to " + path_ + ": the file is read-only.");
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+}
+
+// A settings file of many megabytes is none the program made, and the platform's reader and
+// writer would hold and copy all of it for every key.
+TEST_F(SettingsFileTest, FileBeyondTheSizeLimitIsLeftAlone) {
+  const auto fileOfSize = [](std::uint64_t size) {
+    const std::string settings = "[SPEED]\r\nPlaySpeed:=7\r\n;";
+    return settings + std::string(size - settings.size() - 2, 'x') + "\r\n";
+  };
+  WriteBytes(path_, fileOfSize(CConfig::kMaxFileBytes));
+  const CConfig atTheLimit(path_);
+  EXPECT_EQ(atTheLimit.Problem(), "");
+  EXPECT_EQ(LoadSettings(atTheLimit).playSpeed, 7);
+
+  const std::string big = fileOfSize(CConfig::kMaxFileBytes + 1);
+  WriteBytes(path_, big);
+  CConfig config(path_);
+  EXPECT_EQ(config.Problem(), "The settings file " + path_ +
+                                  " is larger than 1 MB, far beyond any settings Tavlo keeps, so "
+                                  "it was not read. Tavlo uses the default settings and will not "
+                                  "write over that file.");
+  EXPECT_EQ(LoadSettings(config), SettingsValues());
+
+  EXPECT_FALSE(SaveSettings(SettingsValues(), config));
+  EXPECT_EQ(config.WriteProblem(), "The settings could not be saved to " + path_ +
+                                       ": the file is larger than 1 MB, so Tavlo leaves it alone.");
+  EXPECT_EQ(ReadBytes(path_), big);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
 }
 
 }  // namespace

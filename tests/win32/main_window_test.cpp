@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "app/win32/resource_ids.h"
+#include "settings/config.h"
+#include "tests/win32/message_box_watch.h"
 #include "tools/win32/desktop_driver.h"
 
 namespace {
@@ -87,4 +92,31 @@ TEST_F(MainWindowTest, ABugReportBeforeAnyGameLeavesTheScreenPaneBlank) {
   EXPECT_EQ(paneDuringReport, "");  // no game: nothing to report where it was
   EXPECT_EQ(main.Panes().Text(StatusPanes::kScreen), " ");
   EXPECT_EQ(FindWindowA("libBRDlg", "Send Bug Report"), nullptr);
+}
+
+// A settings file far too large to be one is named to the user at start and left as it was.
+TEST(MainWindowStart, NamesASettingsFileTooLargeToReadAndLeavesItAlone) {
+  const std::string path = CConfig().Path();
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+    GTEST_SKIP() << "a settings file of someone's own is at " << path;
+  // Gone whatever happens: beside this program it would stop the other tests' windows at start.
+  const struct Removal {
+    const std::string& path;
+    ~Removal() { DeleteFileA(path.c_str()); }
+  } removal{path};
+  const std::string big =
+      "[SPEED]\r\nPlaySpeed:=7\r\n;" + std::string(CConfig::kMaxFileBytes, 'x') + "\r\n";
+  std::ofstream(path, std::ios::binary) << big;
+  {
+    const MessageBoxWatch user("Tavlo");
+    CBaseTemplateDlg main{{}};
+    ASSERT_NE(main.Create(), nullptr);
+    Pump(300);
+    EXPECT_EQ(user.Text(), "The settings file " + path +
+                               " is larger than 1 MB, far beyond any settings Tavlo keeps, so it "
+                               "was not read. Tavlo uses the default settings and will not write "
+                               "over that file.");
+  }
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), big);
 }

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/win32/private_profile_file.h"
@@ -27,6 +28,16 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Removes the file whatever its attributes.
+void Remove(const std::string& path) {
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(path.c_str());
 }
 
 const char kFile[] =
@@ -127,4 +138,85 @@ TEST(ProfileFile, WritesWhatTheWindowsFunctionsWrite) {
   }
   DeleteFileA(oursPath.c_str());
   DeleteFileA(theirsPath.c_str());
+}
+
+TEST(ProfileFile, ReadOnlyFileIsNotWrittenAndNoCopyIsLeft) {
+  const std::string path = TempPath("tavlo-profile-read-only.ini");
+  const std::string before = "[SPEED]\r\nPlaySpeed:=3\r\n";
+  for (const bool ours : {true, false}) {
+    SCOPED_TRACE(ours ? "ours" : "the Windows functions");
+    Remove(path);
+    WriteFile(path, before);
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    const DWORD own = GetFileAttributesA(path.c_str());
+    const std::unique_ptr<ProfileFile> file =
+        ours ? std::unique_ptr<ProfileFile>(std::make_unique<IniProfileFile>(path))
+             : std::make_unique<PrivateProfileFile>(path);
+
+    EXPECT_FALSE(file->WriteString("SPEED", "PlaySpeed:", "7"));
+    EXPECT_FALSE(file->WriteString("SPEED", "PlaySpeed:", "3"));  // what is there already
+    EXPECT_FALSE(file->WriteString("NEW", "Key", "1"));
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(GetFileAttributesA(path.c_str()), own);
+    EXPECT_FALSE(Exists(path + ".tmp"));
+  }
+  Remove(path);
+}
+
+// A save went wrong before (a read-only copy was left beside the file); the next one goes right
+// and leaves the file its own attributes, not the copy's.
+TEST(ProfileFile, SaveKeepsTheFilesOwnAttributesAndClearsAReadOnlyLeftover) {
+  const std::string path = TempPath("tavlo-profile-attributes.ini");
+  const std::string temporary = path + ".tmp";
+  Remove(path);
+  Remove(temporary);
+  WriteFile(path, "[SPEED]\r\nPlaySpeed:=3\r\n");
+  WriteFile(temporary, "left over");
+  ASSERT_TRUE(SetFileAttributesA(temporary.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  const DWORD own = GetFileAttributesA(path.c_str());
+
+  PrivateProfileFile file(path);
+  EXPECT_TRUE(file.WriteString("SPEED", "PlaySpeed:", "7"));
+  EXPECT_EQ(file.GetInt("SPEED", "PlaySpeed:", 0), 7);
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), own);
+  EXPECT_FALSE(Exists(temporary));
+  EXPECT_TRUE(file.WriteString("SPEED", "PlaySpeed:", "8"));
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), own);
+  Remove(path);
+}
+
+// The platform's writer would rewrite the whole file with its own line ends: a value that is
+// there already leaves the file as it is.
+TEST(ProfileFile, ValueThatIsThereAlreadyLeavesTheFileAlone) {
+  const std::string path = TempPath("tavlo-profile-unchanged.ini");
+  const std::string before = "[SPEED]\nPlaySpeed:= 3\n[SOUND]\nSoundFile:=\"a.wav\"\n";
+  WriteFile(path, before);
+  PrivateProfileFile file(path);
+  EXPECT_TRUE(file.WriteString("speed", "PlaySpeed:", "3"));
+  EXPECT_TRUE(file.WriteString("SOUND", "SoundFile:", "a.wav"));
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_TRUE(file.WriteString("SPEED", "PlaySpeed:", "0"));
+  EXPECT_EQ(file.GetInt("SPEED", "PlaySpeed:", 9), 0);
+  EXPECT_TRUE(file.WriteString("SPEED", "New", "1"));
+  EXPECT_EQ(file.GetInt("SPEED", "New", 9), 1);
+  Remove(path);
+}
+
+// Another program holds the file open without letting it be replaced: the save fails and its
+// copy goes.
+TEST(ProfileFile, SaveThatCannotReplaceTheFileLeavesNoCopy) {
+  const std::string path = TempPath("tavlo-profile-held.ini");
+  const std::string before = "[SPEED]\r\nPlaySpeed:=3\r\n";
+  Remove(path);
+  WriteFile(path, before);
+  const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  PrivateProfileFile file(path);
+  EXPECT_FALSE(file.WriteString("SPEED", "PlaySpeed:", "7"));
+  CloseHandle(held);
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_FALSE(Exists(path + ".tmp"));
+  Remove(path);
 }

@@ -17,6 +17,7 @@
 #include "settings/config.h"
 #include "settings/settings_file.h"
 #include "tests/settings/temp_folder.h"
+#include "tests/win32/message_box_watch.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ TEST_F(ProgramOptionsTest, ClicksEnableTheirControlsAndTheSliderShowsItsPosition
 
   Click(window_, IDOK);
   EXPECT_EQ(dialog.Result(), IDOK);
+  EXPECT_TRUE(dialog.Saved());
   EXPECT_FALSE(IsWindow(window_));
   EXPECT_EQ(recomputeRequests_, 1);
   const SettingsValues saved = LoadSettings(CConfig(path_));
@@ -184,6 +186,32 @@ TEST_F(ProgramOptionsTest, DefaultThenOkWritesTheDefaults) {
   expected.missingPlayer = true;
   expected.outOfTime = false;
   EXPECT_TRUE(settings == expected);
+}
+
+// A read-only settings file: OK says so, writes nothing, and the choices hold for this run.
+TEST_F(ProgramOptionsTest, OkOnAReadOnlyFileSaysSoAndKeepsTheChoicesForThisRun) {
+  const std::string before = "[SPEED]\r\nPlaySpeed:=9\r\n";
+  WriteBytes(path_, before);
+  ASSERT_TRUE(SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_READONLY));
+  SettingsValues settings = Unusual();
+  CProgramOptions& dialog = Open(settings);
+  SendDlgItemMessageA(window_, IDC_OPT_PLAY_SPEED, TBM_SETPOS, TRUE, 5);
+  Click(window_, IDC_OPT_ACES_HIGH);
+  {
+    const MessageBoxWatch user("Tavlo");
+    Click(window_, IDOK);
+    EXPECT_EQ(user.Text(), "The settings could not be saved to " + path_ +
+                               ": the file is read-only. The new options apply until Tavlo is "
+                               "closed.");
+  }
+  EXPECT_EQ(dialog.Result(), IDOK);
+  EXPECT_FALSE(dialog.Saved());
+  EXPECT_EQ(recomputeRequests_, 1);
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+  EXPECT_EQ(settings.playSpeed, 5);
+  EXPECT_FALSE(settings.acesHigh);
+  SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(ProgramOptionsTest, DefaultThenCancelWritesNothing) {
