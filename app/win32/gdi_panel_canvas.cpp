@@ -38,11 +38,10 @@ void GdiPanelCanvas::CopyRegion(const RgbImage& picture, int sourceX, int source
   const CTransBmp& bitmap = cache_.BitmapOf(picture);
   if (bitmap.Handle() == nullptr)
     return;
-  const HDC memory = CreateCompatibleDC(dc_);
+  const HDC memory = ScratchMemoryDc(kScratchDcSlots - 1);
   const HGDIOBJ old = SelectObject(memory, bitmap.Handle());
   BitBlt(dc_, x, y, width, height, memory, sourceX, sourceY, SRCCOPY);
   SelectObject(memory, old);
-  DeleteDC(memory);
 }
 
 void GdiPanelCanvas::DrawTransparent(const RgbImage& picture, int x, int y) {

@@ -1,5 +1,22 @@
 #include "app/win32/trans_bmp.h"
 
+#include <array>
+
+HDC ScratchMemoryDc(int slot) {
+  static std::array<HDC, kScratchDcSlots> contexts{};
+  HDC& context = contexts.at(static_cast<std::size_t>(slot));
+  if (context == nullptr)
+    context = CreateCompatibleDC(nullptr);
+  return context;
+}
+
+namespace {
+
+// The scratch slots the mask recipe uses.
+enum : int { kPictureSlot, kMaskSlot, kOffscreenSlot };
+
+}  // namespace
+
 CTransBmp::~CTransBmp() {
   Attach(nullptr);
 }
@@ -13,12 +30,19 @@ CTransBmp& CTransBmp::operator=(CTransBmp&& other) noexcept {
 void CTransBmp::Attach(HBITMAP bitmap) {
   if (bitmap_ != nullptr && bitmap_ != bitmap)
     DeleteObject(bitmap_);
+  if (mask_ != nullptr && bitmap_ != bitmap) {
+    DeleteObject(mask_);
+    mask_ = nullptr;
+  }
   bitmap_ = bitmap;
 }
 
 HBITMAP CTransBmp::Detach() {
   const HBITMAP bitmap = bitmap_;
   bitmap_ = nullptr;
+  if (mask_ != nullptr)
+    DeleteObject(mask_);
+  mask_ = nullptr;
   return bitmap;
 }
 
@@ -34,19 +58,20 @@ int CTransBmp::Height() const {
 
 // Copying a colour bitmap into a monochrome one turns the source context's background colour
 // (white by default) into 1 and every other colour into 0.
-HBITMAP CTransBmp::CreateMask(HDC dc) const {
+HBITMAP CTransBmp::Mask() const {
+  if (mask_ != nullptr)
+    return mask_;
   const int width = Width(), height = Height();
-  const HBITMAP mask = CreateBitmap(width, height, 1, 1, nullptr);
-  const HDC source = CreateCompatibleDC(dc);
-  const HDC target = CreateCompatibleDC(dc);
+  mask_ = CreateBitmap(width, height, 1, 1, nullptr);
+  const HDC source = ScratchMemoryDc(kPictureSlot);
+  const HDC target = ScratchMemoryDc(kMaskSlot);
   const HGDIOBJ oldSource = SelectObject(source, bitmap_);
-  const HGDIOBJ oldTarget = SelectObject(target, mask);
+  const HGDIOBJ oldTarget = SelectObject(target, mask_);
+  SetBkColor(source, RGB(255, 255, 255));
   BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY);
   SelectObject(source, oldSource);
   SelectObject(target, oldTarget);
-  DeleteDC(source);
-  DeleteDC(target);
-  return mask;
+  return mask_;
 }
 
 void CTransBmp::DrawTransparent(HDC dc, int x, int y) const {
@@ -63,10 +88,10 @@ void CTransBmp::Draw(HDC dc, int x, int y, int width, int height, bool stretched
   const int bitmapWidth = Width(), bitmapHeight = Height();
   if (bitmap_ == nullptr || width <= 0 || height <= 0 || bitmapWidth <= 0)
     return;
-  const HBITMAP mask = CreateMask(dc);
-  const HDC picture = CreateCompatibleDC(dc);
-  const HDC maskDc = CreateCompatibleDC(dc);
-  const HDC offscreen = CreateCompatibleDC(dc);
+  const HBITMAP mask = Mask();
+  const HDC picture = ScratchMemoryDc(kPictureSlot);
+  const HDC maskDc = ScratchMemoryDc(kMaskSlot);
+  const HDC offscreen = ScratchMemoryDc(kOffscreenSlot);
   const HBITMAP offscreenBitmap = CreateCompatibleBitmap(dc, width, height);
   const HGDIOBJ oldPicture = SelectObject(picture, bitmap_);
   const HGDIOBJ oldMask = SelectObject(maskDc, mask);
@@ -92,8 +117,4 @@ void CTransBmp::Draw(HDC dc, int x, int y, int width, int height, bool stretched
   SelectObject(maskDc, oldMask);
   SelectObject(offscreen, oldOffscreen);
   DeleteObject(offscreenBitmap);
-  DeleteObject(mask);
-  DeleteDC(picture);
-  DeleteDC(maskDc);
-  DeleteDC(offscreen);
 }

@@ -2,8 +2,16 @@
 
 #include <windows.h>
 
+// A memory context compatible with the screen, one for each of a few slots, made at its first
+// use and kept for the program's life. Drawing makes and drops many short-lived contexts
+// otherwise, and a new context is not free: each one is given the system font, which costs a
+// font lookup. User-interface thread only; whoever selects into one selects the old object back.
+HDC ScratchMemoryDc(int slot);
+inline constexpr int kScratchDcSlots = 4;
+
 // A bitmap that draws itself with pure white as the transparent colour, by the classic mask
-// recipe (no alpha blending), so it draws the same on every Windows and under Wine.
+// recipe (no alpha blending), so it draws the same on every Windows and under Wine. Its mask is
+// made once, at the first draw.
 class CTransBmp {
  public:
   CTransBmp() = default;
@@ -28,8 +36,9 @@ class CTransBmp {
 
  private:
   // A monochrome bitmap of the same size: white where this bitmap is white, black elsewhere.
-  HBITMAP CreateMask(HDC dc) const;
+  HBITMAP Mask() const;
   void Draw(HDC dc, int x, int y, int width, int height, bool stretched) const;
 
   HBITMAP bitmap_ = nullptr;
+  mutable HBITMAP mask_ = nullptr;
 };
