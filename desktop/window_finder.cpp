@@ -135,7 +135,23 @@ bool WindowFinder::ShowsPoint(WindowHandle window, int originX, int originY) con
   return top == window;
 }
 
+WindowHandle WindowFinder::MinimisedGameWindow() const {
+  return minimised_ != kNoWindow && platform_.IsWindow(minimised_) &&
+                 platform_.IsMinimised(minimised_)
+             ? minimised_
+             : kNoWindow;
+}
+
 WindowHandle WindowFinder::FindGameWindow(int originX, int originY) {
+  // A closed window's handle means nothing any more (the system may even give it to another
+  // window): the loss is told once, and a new browser is then confirmed without a stale handle
+  // in the way.
+  if (remembered_ != kNoWindow && !platform_.IsWindow(remembered_)) {
+    remembered_ = kNoWindow;
+    return kNoWindow;
+  }
+  if (remembered_ != kNoWindow && platform_.IsMinimised(remembered_))
+    minimised_ = remembered_;
   if (remembered_ != kNoWindow && platform_.IsWindow(remembered_) &&
       platform_.IsVisible(remembered_) && !platform_.IsMinimised(remembered_) &&
       remembered_ != platform_.DesktopWindow())
@@ -145,8 +161,10 @@ WindowHandle WindowFinder::FindGameWindow(int originX, int originY) {
   for (WindowHandle candidate : ListCandidateWindows()) {
     if (!IsBrowser(candidate))
       continue;
-    if (originKnown && remembered_ == kNoWindow && ShowsPoint(candidate, originX, originY))
+    if (originKnown && remembered_ == kNoWindow && ShowsPoint(candidate, originX, originY)) {
       remembered_ = candidate;
+      minimised_ = kNoWindow;
+    }
     if (originKnown && remembered_ != candidate) {
       remembered_ = kNoWindow;
       return kNoWindow;

@@ -24,6 +24,9 @@ class WindowFinder {
   WindowHandle FindDescendantByTitle(WindowHandle parent, const std::string& text) const;
 
   WindowHandle RememberedWindow() const { return remembered_; }
+  // The window the game was confirmed in, while the user keeps it minimised (it is no longer the
+  // remembered one then, but play waits for it); kNoWindow otherwise.
+  WindowHandle MinimisedGameWindow() const;
 
  private:
   bool IsBrowser(WindowHandle window) const;
@@ -31,4 +34,5 @@ class WindowFinder {
 
   const Platform& platform_;
   WindowHandle remembered_ = kNoWindow;
+  WindowHandle minimised_ = kNoWindow;
 };

@@ -151,6 +151,35 @@ TEST_F(WindowFinderTest, AConfirmedWindowIsKeptUntilItLeavesTheScreen) {
   }
 }
 
+// The game's browser is closed and started again: the old window's loss is told once, and the
+// new window, once its origin is found, is confirmed at the first look (a stale handle in the
+// way made it "no window" for one call, which stopped AutoPlay).
+TEST_F(WindowFinderTest, ANewBrowserAfterTheGameWindowClosedIsConfirmedAtOnce) {
+  const WindowHandle game = Browser();
+  ASSERT_EQ(finder.FindGameWindow(kOrigin.x, kOrigin.y), game);
+  desktop.DestroyWindow(game);
+  EXPECT_EQ(finder.FindGameWindow(kOrigin.x, kOrigin.y), kNoWindow);
+  EXPECT_EQ(finder.FindGameWindow(0, 0), kNoWindow);
+  const WindowHandle again = Browser();
+  EXPECT_EQ(finder.FindGameWindow(0, 0), again);
+  EXPECT_EQ(finder.FindGameWindow(kOrigin.x, kOrigin.y), again);
+  EXPECT_EQ(finder.RememberedWindow(), again);
+}
+
+// A minimised game is the user's pause, even while another browser is in front: the finder
+// says which window play waits for until it is restored.
+TEST_F(WindowFinderTest, AMinimisedGameWindowIsKnownAsSuchUntilRestored) {
+  const WindowHandle game = Browser();
+  ASSERT_EQ(finder.FindGameWindow(kOrigin.x, kOrigin.y), game);
+  const WindowHandle other = Browser({0, 0, 1200, 1000});
+  desktop.SetMinimised(game, true);
+  EXPECT_EQ(finder.FindGameWindow(kOrigin.x, kOrigin.y), kNoWindow);
+  EXPECT_EQ(finder.FindGameWindow(0, 0), other);
+  EXPECT_EQ(finder.MinimisedGameWindow(), game);
+  desktop.SetMinimised(game, false);
+  EXPECT_EQ(finder.MinimisedGameWindow(), kNoWindow);
+}
+
 TEST_F(WindowFinderTest, AnOriginCoveredByAnotherWindowIsNotConfirmed) {
   const WindowHandle game = Browser();
   // A small window of another program right over the origin point (300, 400) of the screen.
