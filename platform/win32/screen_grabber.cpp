@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The pixels one copy from the screen takes at most: 64 rows of a window 1,024 pixels wide.
+constexpr int kBandPixels = 65'536;
+
+}  // namespace
+
 ScreenGrabber::~ScreenGrabber() {
   Release();
 }
@@ -17,17 +24,18 @@ void ScreenGrabber::Release() {
   bitmap_ = nullptr;
   previous_ = nullptr;
   bits_ = nullptr;
-  width_ = height_ = 0;
+  width_ = rows_ = 0;
 }
 
-bool ScreenGrabber::Prepare(HDC screen, int width, int height) {
-  if (memory_ != nullptr && width == width_ && height == height_)
+bool ScreenGrabber::Prepare(HDC screen, int width) {
+  if (memory_ != nullptr && width == width_)
     return true;
   Release();
+  const int rows = std::max(1, kBandPixels / width);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biHeight = -rows;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -41,7 +49,26 @@ bool ScreenGrabber::Prepare(HDC screen, int width, int height) {
   previous_ = SelectObject(memory_, bitmap_);
   bits_ = static_cast<std::uint32_t*>(bits);
   width_ = width;
-  height_ = height;
+  rows_ = rows;
+  return true;
+}
+
+bool ScreenGrabber::CopyBand(HDC screen, const Rect& band, const Rect& visible, Colour* into) {
+  const int rows = band.bottom - band.top + 1;
+  const std::size_t count = static_cast<std::size_t>(width_) * rows;
+  // Whatever lies off the screen reads black, as it does in a bitmap made for the grab.
+  std::fill(bits_, bits_ + count, 0u);
+  const int left = std::max(band.left, visible.left), right = std::min(band.right, visible.right);
+  const int top = std::max(band.top, visible.top), bottom = std::min(band.bottom, visible.bottom);
+  if (left <= right && top <= bottom &&
+      !BitBlt(memory_, left - band.left, top - band.top, right - left + 1, bottom - top + 1,
+              screen, left, top, SRCCOPY | CAPTUREBLT))
+    return false;
+  GdiFlush();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t bgr = bits_[i];  // blue in the low byte
+    into[i] = MakeColour((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+  }
   return true;
 }
 
@@ -54,23 +81,25 @@ bool ScreenGrabber::Grab(const Rect& screenRect, RgbImage& image) {
   const HDC screen = GetWindowDC(desktop);
   if (screen == nullptr)
     return false;
-  bool grabbed = Prepare(screen, width, height);
+  bool grabbed = Prepare(screen, width);
   if (grabbed) {
-    // Whatever lies off the screen reads black, as it did in a bitmap made for the grab.
-    std::fill(bits_, bits_ + static_cast<std::size_t>(width) * height, 0u);
-    grabbed = BitBlt(memory_, 0, 0, width, height, screen, screenRect.left, screenRect.top,
-                     SRCCOPY | CAPTUREBLT);
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    // Only the part on the screen is copied: a copy from beyond its edges gives nothing at all
+    // on some systems.
+    const int screenLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int screenTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const Rect visible{screenLeft, screenTop, screenLeft + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
+                       screenTop + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
+    for (int top = 0; grabbed && top < height; top += rows_) {
+      const Rect band{screenRect.left, screenRect.top + top, screenRect.right,
+                      screenRect.top + std::min(top + rows_, height) - 1};
+      grabbed = CopyBand(screen, band, visible, &image.At(0, top));
+    }
   }
   ReleaseDC(desktop, screen);
   if (!grabbed)
-    return false;
-  GdiFlush();
-  image.width = width;
-  image.height = height;
-  image.pixels.resize(static_cast<std::size_t>(width) * height);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    const std::uint32_t bgr = bits_[i];  // blue in the low byte
-    image.pixels[i] = MakeColour((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-  }
-  return true;
+    image = RgbImage();
+  return grabbed;
 }

@@ -9,8 +9,11 @@
 
 // Copies screen rectangles into pictures. The play cycle grabs the game window twice a second
 // or more, always the same size: the bitmap and its device context are kept from one grab to
-// the next, and the picture's storage is reused, so a grab costs the copy and nothing else
-// (making and freeing megabytes of memory every tick costs more than the copy itself).
+// the next, and the picture's storage is reused, so a grab costs the copy and nothing else. The
+// copy goes in bands of rows of a few hundred kilobytes through one small bitmap: the system
+// makes a buffer of each copy's size on its way from the screen, and one of a whole window's
+// megabytes is made afresh, page by page, every time (a 850 × 981 window at two grabs a second:
+// 5.5 % of a core in one copy, 0.4 % in bands, measured under Wine).
 class ScreenGrabber {
  public:
   ScreenGrabber() = default;
@@ -18,12 +21,15 @@ class ScreenGrabber {
   ScreenGrabber(const ScreenGrabber&) = delete;
   ScreenGrabber& operator=(const ScreenGrabber&) = delete;
 
-  // The pixels of a screen rectangle, inclusive on all sides; false, with the picture
-  // untouched, when they cannot be had.
+  // The pixels of a screen rectangle, inclusive on all sides; false, with an empty picture,
+  // when they cannot be had.
   bool Grab(const Rect& screenRect, RgbImage& image);
 
  private:
-  bool Prepare(HDC screen, int width, int height);
+  bool Prepare(HDC screen, int width);
+  // A band of the screen, inclusive on all sides, into the picture's pixels through the band's
+  // bitmap; only its part within `visible` is copied, the rest is black.
+  bool CopyBand(HDC screen, const Rect& band, const Rect& visible, Colour* into);
   void Release();
 
   HDC memory_ = nullptr;
@@ -31,5 +37,5 @@ class ScreenGrabber {
   HGDIOBJ previous_ = nullptr;
   std::uint32_t* bits_ = nullptr;
   int width_ = 0;
-  int height_ = 0;
+  int rows_ = 0;  // of a band
 };

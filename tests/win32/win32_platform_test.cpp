@@ -118,6 +118,27 @@ TEST_F(Win32PlatformTest, FindsItsOwnWindowsAndGrabsTheirPixelsExactly) {
   EXPECT_EQ(image.At(60, 40), ColourOf(kFace));
 }
 
+// A wide grab goes in bands of a few rows: the window's pixels land exactly across the bands'
+// edges, and a grab reaching off the screen on both sides keeps what is on it and reads black
+// beyond (a copy from beyond the edges used to give a wholly black picture under Wine).
+TEST_F(Win32PlatformTest, AWideGrabIsExactAcrossItsBandsAndBlackOffTheScreen) {
+  const Rect wide{-50, 90, 1949 + platform.ScreenWidth(), 329};
+  RgbImage image;
+  ASSERT_TRUE(platform.GrabScreen(wide, image));
+  ASSERT_EQ(image.width, wide.right - wide.left + 1);
+  ASSERT_EQ(image.height, 240);
+  const auto at = [&](int screenX, int screenY) {
+    return image.At(screenX - wide.left, screenY - wide.top);
+  };
+  EXPECT_EQ(at(-50, 150), 0u);
+  EXPECT_EQ(at(platform.ScreenWidth() + 10, 150), 0u);
+  for (int y = 110; y <= 139; ++y)
+    ASSERT_EQ(at(130, y), ColourOf(kPatch)) << "row " << y;
+  EXPECT_EQ(at(159, 139), ColourOf(kPatch));
+  EXPECT_EQ(at(160, 140), ColourOf(kFace));
+  EXPECT_EQ(at(120, 299), ColourOf(kFace));  // the window's last row, in the last band
+}
+
 TEST_F(Win32PlatformTest, AClickArrivesAtTheChildInItsClientCoordinates) {
   RandomSource random(FixedSeed(3));
   // Window coordinates of the outer top-left corner: the child spans 150..249 × 80..139.
