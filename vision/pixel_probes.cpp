@@ -88,12 +88,28 @@ bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImag
   if (lFirst > lLast || tFirst > tLast)
     return false;
 
-  // The area those candidates cover, with room for a whole group of lanes past the last one.
+  // The area those candidates cover. Where it lies wholly in the capture, with a whole group of
+  // lanes' room after its last pixel, the candidates are compared where they lie; otherwise on a
+  // copy with outside pixels around it (a copy of a large area costs more than the search).
   const long long areaWidth = lLast - lFirst + w, areaHeight = tLast - tFirst + h;
-  const long long stride = areaWidth + kSpareColumns;
-  std::vector<Colour> area(static_cast<std::size_t>(stride * areaHeight), kOutsidePixel);
-  CopyInside(capture, rect.left + lFirst, rect.top + tFirst, areaWidth, areaHeight, area.data(),
-             stride);
+  const long long left = rect.left + lFirst, top = rect.top + tFirst;
+  const bool inCapture = left >= 0 && top >= 0 && left + areaWidth <= capture.width &&
+                         top + areaHeight <= capture.height &&
+                         (top + areaHeight - 1) * capture.width + left + areaWidth +
+                                 kSpareColumns <=
+                             static_cast<long long>(capture.pixels.size());
+  std::vector<Colour> copy;
+  const Colour* pixels = nullptr;
+  long long stride = 0;
+  if (inCapture) {
+    stride = capture.width;
+    pixels = &capture.pixels[static_cast<std::size_t>(top * stride + left)];
+  } else {
+    stride = areaWidth + kSpareColumns;
+    copy.assign(static_cast<std::size_t>(stride * areaHeight), kOutsidePixel);
+    CopyInside(capture, left, top, areaWidth, areaHeight, copy.data(), stride);
+    pixels = copy.data();
+  }
   std::vector<Colour> colours;
   std::vector<long long> offsets;
   for (long long y = 0; y < h; ++y)
@@ -102,7 +118,7 @@ bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImag
       offsets.push_back(y * stride + x);
     }
 
-  const SearchArea search{area.data(),
+  const SearchArea search{pixels,
                           stride,
                           lLast - lFirst + 1,
                           tLast - tFirst + 1,
