@@ -93,11 +93,11 @@ bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImag
   // copy with outside pixels around it (a copy of a large area costs more than the search).
   const long long areaWidth = lLast - lFirst + w, areaHeight = tLast - tFirst + h;
   const long long left = rect.left + lFirst, top = rect.top + tFirst;
-  const bool inCapture = left >= 0 && top >= 0 && left + areaWidth <= capture.width &&
-                         top + areaHeight <= capture.height &&
-                         (top + areaHeight - 1) * capture.width + left + areaWidth +
-                                 kSpareColumns <=
-                             static_cast<long long>(capture.pixels.size());
+  const bool inCapture =
+      left >= 0 && top >= 0 && left + areaWidth <= capture.width &&
+      top + areaHeight <= capture.height &&
+      (top + areaHeight - 1) * capture.width + left + areaWidth + kSpareColumns <=
+          static_cast<long long>(capture.pixels.size());
   std::vector<Colour> copy;
   const Colour* pixels = nullptr;
   long long stride = 0;

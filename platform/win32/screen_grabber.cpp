@@ -61,8 +61,8 @@ bool ScreenGrabber::CopyBand(HDC screen, const Rect& band, const Rect& visible, 
   const int left = std::max(band.left, visible.left), right = std::min(band.right, visible.right);
   const int top = std::max(band.top, visible.top), bottom = std::min(band.bottom, visible.bottom);
   if (left <= right && top <= bottom &&
-      !BitBlt(memory_, left - band.left, top - band.top, right - left + 1, bottom - top + 1,
-              screen, left, top, SRCCOPY | CAPTUREBLT))
+      !BitBlt(memory_, left - band.left, top - band.top, right - left + 1, bottom - top + 1, screen,
+              left, top, SRCCOPY | CAPTUREBLT))
     return false;
   GdiFlush();
   for (std::size_t i = 0; i < count; ++i) {
