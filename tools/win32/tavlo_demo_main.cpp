@@ -55,9 +55,16 @@ int main() {
 
   const std::string tableLog = TempPath("tavlo-demo-table.jsonl");
   DeleteFileA(tableLog.c_str());
-  ChildProgram table(arguments["--table"], "--layout tall --seed " +
-                                               std::to_string(GetTickCount() % 1000) + " --log \"" +
-                                               tableLog + "\"");
+  // Each run deals other cards: the seed comes from the wall clock, as a fresh Wine session's
+  // tick count starts from about the same value every time.
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const unsigned seed =
+      (static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime) / 10'000'000 %
+      1000;
+  std::printf("tavlo-demo: the table deals from seed %u\n", seed);
+  ChildProgram table(arguments["--table"], "--layout tall --seed " + std::to_string(seed) +
+                                               " --log \"" + tableLog + "\"");
   const HWND browser = WaitForWindow(nullptr, "Gin Rummy - Ruru Games - Browser", 60'000);
   if (!table.Started() || browser == nullptr)
     return Fail("ruru-table.exe did not start");
