@@ -299,8 +299,12 @@ bool TableModel::Expected(const PageClick& click) {
 
 void TableModel::Click(const PageClick& click) {
   ++pageSerial_;
-  if (!Expected(click))
-    ++strayClicks_;
+  if (Expected(click))
+    return;
+  ++strayClicks_;
+  lastStray_ = click;
+  if (onEvent_)
+    onEvent_(TableEvent::kStrayClick);
 }
 
 void TableModel::GameChanged() {
@@ -423,6 +427,8 @@ const char* EventName(TableEvent event) {
       return "hand";
     case TableEvent::kGameOver:
       return "game";
+    case TableEvent::kStrayClick:
+      return "stray-click";
   }
   return "";
 }
@@ -480,5 +486,11 @@ std::string EventLine(const TableModel& model, const GinGame& game, TableEvent e
           ScreenName(model.Screen()) + "\"";
   if (event == TableEvent::kHandOver)
     line += HandFields(game);
+  if (event == TableEvent::kStrayClick) {
+    const PageClick& click = model.LastStrayClick();
+    line += ",\"at\":[" + std::to_string(click.at.x) + "," + std::to_string(click.at.y) +
+            "],\"doubleClick\":" + (click.doubleClick ? "true" : "false") +
+            ",\"primary\":" + (click.primary ? "true" : "false");
+  }
   return line + "}";
 }

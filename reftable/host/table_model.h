@@ -25,8 +25,8 @@ struct PageLights {
 };
 
 // What a watcher of the table is told of: a move made, a hand ended, a game ended (after the hand
-// that ended it).
-enum class TableEvent { kMove, kHandOver, kGameOver };
+// that ended it), a click that landed on nothing.
+enum class TableEvent { kMove, kHandOver, kGameOver, kStrayClick };
 
 struct TableOptions {
   PageLayout layout = PageLayout::kTall;
@@ -67,6 +67,8 @@ class TableModel {
 
   // Clicks that landed on nothing the table expected at that moment.
   int StrayClicks() const { return strayClicks_; }
+  // The last click that landed on nothing, as the page took it.
+  const PageClick& LastStrayClick() const { return lastStray_; }
   int GamesFinished() const { return gamesFinished_; }
   int GamesWon() const { return gamesWon_; }
   int HandsFinished() const { return handsFinished_; }
@@ -119,6 +121,7 @@ class TableModel {
   TableQuestions questions_;
   bool playAgainBooked_ = false;
   int strayClicks_ = 0;
+  PageClick lastStray_;
   int gamesFinished_ = 0;
   int gamesWon_ = 0;
   int handsFinished_ = 0;
@@ -133,5 +136,5 @@ class TableModel {
 // One line of JSON with the counts of a table's play so far: games, wins, hands, strayClicks.
 std::string TallyLine(const TableModel& model);
 // The line a table's log keeps for an event: the event's name, the counts of TallyLine, the moves
-// and the screen shown, and for a hand how it ended.
+// and the screen shown; for a hand how it ended, for a stray click where on the page it landed.
 std::string EventLine(const TableModel& model, const GinGame& game, TableEvent event);

@@ -54,7 +54,7 @@ TEST(TableModel, CountsHandsGamesAndWinsAsGamesEnd) {
 
   int hands = 0, games = 0, wins = 0, toldGames = 0, toldHands = 0;
   std::uint64_t toldMoves = 0;
-  std::string lastHandLine;
+  std::string lastHandLine, lastStrayLine;
   model.SetEventHandler([&](TableEvent event) {
     switch (event) {
       case TableEvent::kMove:
@@ -67,6 +67,9 @@ TEST(TableModel, CountsHandsGamesAndWinsAsGamesEnd) {
         break;
       case TableEvent::kGameOver:
         EXPECT_EQ(model.GamesFinished(), ++toldGames);
+        break;
+      case TableEvent::kStrayClick:
+        lastStrayLine = EventLine(model, game, event);
         break;
     }
   });
@@ -115,9 +118,15 @@ TEST(TableModel, CountsHandsGamesAndWinsAsGamesEnd) {
   EXPECT_EQ(model.GamesFinished(), games);
   EXPECT_EQ(model.GamesWon(), wins);
   EXPECT_EQ(model.StrayClicks(), 0);
+  EXPECT_EQ(lastStrayLine, "");
 
-  // A click on the felt is stray, a right click anywhere too; the line a host logs says so.
-  model.Click({{400, 560}});
+  // A click on the felt is stray, a right click anywhere too; the lines a host logs say so, and
+  // where the click landed.
+  model.Click({{400, 560}, true});
+  EXPECT_NE(lastStrayLine.find("\"event\":\"stray-click\""), std::string::npos) << lastStrayLine;
+  EXPECT_NE(lastStrayLine.find("\"at\":[400,560],\"doubleClick\":true,\"primary\":true"),
+            std::string::npos)
+      << lastStrayLine;
   model.Click({PageCentre(kHandResultOk, HandResultOrigin(options.layout)), false, false});
   EXPECT_EQ(model.StrayClicks(), 2);
   EXPECT_EQ(TallyLine(model), "{\"games\":3,\"wins\":" + std::to_string(wins) +
