@@ -297,8 +297,6 @@ class Soak {
       verdict = "Tavlo's count differs from the table's";
     if (window_ != nullptr && IsWindow(window_))
       PostMessageA(window_, WM_CLOSE, 0, 0);
-    // The verdict is said in words as well: a program run in a Wine desktop window gives no exit
-    // status to its caller.
     if (verdict.empty()) {
       std::printf("tavlo-soak: passed\n");
       return 0;
