@@ -62,6 +62,9 @@ class Platform {
   virtual bool SetForegroundWindow(WindowHandle window) = 0;
   // Sets the outer size, keeping position and z-order.
   virtual void ResizeWindow(WindowHandle window, int width, int height) = 0;
+  // The DPI the window is drawn at: its monitor's (96 at 100 % scaling), or the system's where
+  // the platform knows no better.
+  virtual int WindowDpi(WindowHandle window) const = 0;
 
   // The pixels the user sees in a screen rectangle, inclusive on all sides.
   virtual bool GrabScreen(const Rect& screenRect, RgbImage& image) = 0;

@@ -91,6 +91,11 @@ void SimDesktop::ResizeWindow(WindowHandle window, int width, int height) {
     NotifyResized(window, before);
 }
 
+int SimDesktop::WindowDpi(WindowHandle window) const {
+  Rect r;
+  return windows_.ScreenRect(window, r) ? config_.screens.DpiAt(r) : config_.screens.primaryDpi;
+}
+
 WindowHandle SimDesktop::CreateWindow(const SimWindowParams& params) {
   return windows_.Create(params);
 }

@@ -54,6 +54,7 @@ class SimDesktop final : public Platform {
   WindowHandle ForegroundWindow() const override;
   bool SetForegroundWindow(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, int width, int height) override;
+  int WindowDpi(WindowHandle window) const override;
   bool GrabScreen(const Rect& screenRect, RgbImage& image) override;
   void SendMouse(const MouseInput& input) override;
   void SendKey(int virtualKey, bool release) override;

@@ -51,6 +51,23 @@ Point SimScreenLayout::ClampToMonitors(Point p) const {
   return best;
 }
 
+int SimScreenLayout::DpiAt(const Rect& r) const {
+  const std::vector<Rect> monitors = Monitors();
+  const int dpis[] = {primaryDpi, secondDpi};
+  int dpi = primaryDpi;
+  std::int64_t largest = 0;
+  for (std::size_t i = 0; i < monitors.size(); ++i) {
+    const Rect& m = monitors[i];
+    const std::int64_t width = std::min(r.right, m.right) - std::max(r.left, m.left);
+    const std::int64_t height = std::min(r.bottom, m.bottom) - std::max(r.top, m.top);
+    if (width > 0 && height > 0 && width * height > largest) {
+      largest = width * height;
+      dpi = dpis[i];
+    }
+  }
+  return dpi;
+}
+
 int NormalisedToPixel(int normalised, int pixels) {
   if (pixels <= 1) {
     return 0;

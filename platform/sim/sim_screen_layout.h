@@ -11,12 +11,17 @@ struct SimScreenLayout {
   int primaryHeight = 1080;
   int secondWidth = 0;  // 0: no second monitor
   int secondHeight = 0;
+  int primaryDpi = 96;  // 96 is 100 % scaling
+  int secondDpi = 96;
 
   std::vector<Rect> Monitors() const;
   Rect VirtualScreen() const;
   bool OnMonitor(Point p) const;
   // The nearest point that lies on a monitor, as the system keeps the cursor.
   Point ClampToMonitors(Point p) const;
+  // The DPI of the monitor that holds most of the rectangle (the primary one when it lies on
+  // neither), as the system picks a window's monitor.
+  int DpiAt(const Rect& r) const;
 };
 
 // The pixel, 0 .. pixels - 1, that a normalised absolute coordinate 0..65535 names: rounded to

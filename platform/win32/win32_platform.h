@@ -30,6 +30,7 @@ class Win32Platform final : public Platform {
   WindowHandle ForegroundWindow() const override;
   bool SetForegroundWindow(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, int width, int height) override;
+  int WindowDpi(WindowHandle window) const override;
 
   bool GrabScreen(const Rect& screenRect, RgbImage& image) override;
 

@@ -165,4 +165,17 @@ TEST_F(SimScreenTest, SecondMonitorShowsWindowsAndTheGapBelowItIsBlack) {
   EXPECT_EQ(PixelAt(3200, 0), kBlack);
 }
 
+TEST_F(SimScreenTest, AWindowTakesTheDpiOfTheMonitorHoldingMostOfIt) {
+  Make({1920, 1080, 2560, 1440, 120, 192});
+  const WindowHandle window = Filled({100, 100, 900, 700}, kRed);
+  EXPECT_EQ(desktop_->WindowDpi(window), 120);
+  desktop_->MoveWindow(window, {1500, 100, 2300, 700});  // 420 columns left, 380 right
+  EXPECT_EQ(desktop_->WindowDpi(window), 120);
+  desktop_->MoveWindow(window, {1600, 100, 2400, 700});
+  EXPECT_EQ(desktop_->WindowDpi(window), 192);
+  desktop_->MoveWindow(window, {5000, 100, 5800, 700});  // on no monitor
+  EXPECT_EQ(desktop_->WindowDpi(window), 120);
+  EXPECT_EQ(desktop_->WindowDpi(kNoWindow), 120);
+}
+
 }  // namespace
