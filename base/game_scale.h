@@ -19,6 +19,12 @@ struct GameScale {
     const int magnitude = static_cast<int>(rounded / (2 * kNaturalDpi));
     return twice < 0 ? -magnitude : magnitude;
   }
+  // A count of pixels in an area of the page: the area grows with the square of the scale.
+  int Area(int pagePixels) const {
+    const std::int64_t scaled = std::int64_t{pagePixels} * dpi * dpi;
+    constexpr std::int64_t kNatural = std::int64_t{kNaturalDpi} * kNaturalDpi;
+    return static_cast<int>((scaled + kNatural / 2) / kNatural);
+  }
   // A rectangle given by its offsets from a point on the screen: the pixels [left, right] of the
   // page cover [left, right + 1) of it, and so on the screen.
   Rect Around(Point at, const Rect& offsets) const {

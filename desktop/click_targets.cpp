@@ -45,14 +45,13 @@ constexpr Rect kUnsetTarget{0, 10, 0, 10};
 
 }  // namespace
 
-ClickTargets LayOutTargets(int originX, int originY) {
+ClickTargets LayOutTargets(int originX, int originY, GameScale scale) {
   ClickTargets targets;
   for (int k = 0; k < kRecordLength; ++k) {
     const Offset& o = kTargetOffsets[k];
     const bool unset = o.left == 0 && o.top == 0 && o.right == 0 && o.bottom == 0;
     targets[k] =
-        unset ? kUnsetTarget
-              : Rect{originX + o.left, originY + o.top, originX + o.right, originY + o.bottom};
+        unset ? kUnsetTarget : scale.Around({originX, originY}, {o.left, o.top, o.right, o.bottom});
   }
   return targets;
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kZoomResetDelayMs = 3000;
 constexpr int kPageWidth = 848, kPageHeight = 600;
+constexpr int kLowestDpi = GameScale::kNaturalDpi / 2, kHighestDpi = GameScale::kNaturalDpi * 5;
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -52,10 +53,11 @@ bool GameLocator::LocateGame() {
     return Lost();
   }
   const WindowHandle window = parts_.place.Window();
-  // A move keeps the origin, which is window-relative; a new size loses it.
+  // A move keeps the origin, which is window-relative; a new size or scale loses it.
   if (outer.right - outer.left != lastWindowRect_.right - lastWindowRect_.left ||
       outer.bottom - outer.top != lastWindowRect_.bottom - lastWindowRect_.top)
     originKnown_ = false;
+  FollowScale(window);
   lastWindowRect_ = outer;
   if (window != lastWindow_) {
     sizedChromeWindow_ = kNoWindow;
@@ -73,9 +75,11 @@ bool GameLocator::LocateGame() {
   const Rect region = SearchRegion(width, height);
 
   CaptureWindowArea(platform, window, parts_.probes.Capture());
+  const GameScale scale = parts_.place.Scale();
   int& tolerance = parts_.probes.MatchTolerance();
   tolerance = 45;
-  houseFound_ = parts_.probes.FindTemplateTolerant(988, {width - 60, 70, width, 375}, house_, 15);
+  houseFound_ = parts_.probes.FindTemplateTolerant(
+      988, {width - scale.Length(60), scale.Length(70), width, scale.Length(375)}, house_, 15);
   tolerance = 35;
   leftThird_ = false;
 
@@ -91,6 +95,18 @@ bool GameLocator::LocateGame() {
   if (sizedChromeWindow_ != kNoWindow && platform.IsWindow(sizedChromeWindow_))
     return Located(house_.x, house_.y, houseFound_ ? 9 : 10);
   return Lost();
+}
+
+// The browser draws the page at its monitor's DPI once its zoom is back at 100 %. A DPI no
+// display has (a window gone, a platform's garbage) is taken as 100 %.
+void GameLocator::FollowScale(WindowHandle window) {
+  const int dpi = parts_.platform.WindowDpi(window);
+  const GameScale scale{dpi >= kLowestDpi && dpi <= kHighestDpi ? dpi : GameScale::kNaturalDpi};
+  if (scale == parts_.place.Scale())
+    return;
+  originKnown_ = false;
+  parts_.place.SetScale(scale);
+  parts_.probes.SetScale(scale);
 }
 
 bool GameLocator::Lost() {
@@ -136,9 +152,12 @@ void GameLocator::ResetZoom(WindowHandle window) {
   platform.SendKey(kKeyControl, true);
 }
 
-// Sizes the browser so that its page area is the 848 × 600 the site is laid out for.
+// Sizes the browser so that its page area is the 848 × 600 the site is laid out for, in page
+// pixels: the screen pixels are that times the scale.
 void GameLocator::SizeChromePage(WindowHandle window, const Rect& outer) {
   Platform& platform = parts_.platform;
+  const int pageWidthWanted = parts_.place.Scale().Length(kPageWidth);
+  const int pageHeightWanted = parts_.place.Scale().Length(kPageHeight);
   const WindowHandle page =
       parts_.finder.FindDescendantByClass(window, "Chrome_RenderWidgetHostHWND");
   Rect pageRect;
@@ -147,21 +166,23 @@ void GameLocator::SizeChromePage(WindowHandle window, const Rect& outer) {
   sizedChromeWindow_ = window;
   const int pageWidth = pageRect.right - pageRect.left, pageHeight = pageRect.bottom - pageRect.top;
   const int browserWidth = outer.right - outer.left, browserHeight = outer.bottom - outer.top;
-  const int wantedWidth = browserWidth - pageWidth + kPageWidth;
-  if (pageHeight != kPageHeight)
-    platform.ResizeWindow(window, wantedWidth - 5, browserHeight - pageHeight + kPageHeight);
-  else if (pageWidth > kPageWidth)
+  const int wantedWidth = browserWidth - pageWidth + pageWidthWanted;
+  if (pageHeight != pageHeightWanted)
+    platform.ResizeWindow(window, wantedWidth - 5, browserHeight - pageHeight + pageHeightWanted);
+  else if (pageWidth > pageWidthWanted)
     platform.ResizeWindow(window, wantedWidth - 5, browserHeight);
-  else if (pageWidth < kPageWidth)
+  else if (pageWidth < pageWidthWanted)
     platform.ResizeWindow(window, wantedWidth, browserHeight);
 }
 
 Rect GameLocator::SearchRegion(int width, int height) {
+  const GameScale scale = parts_.place.Scale();
   if (originKnown_ && originKind_ != 9 && originKind_ != 10) {
     regionCounter_ = kNearLastAnchor;
-    return {anchor_.x - 25, anchor_.y - 25, anchor_.x + 25, anchor_.y + 25};
+    const int near = scale.Length(25);
+    return {anchor_.x - near, anchor_.y - near, anchor_.x + near, anchor_.y + near};
   }
-  const int w = width / 2, h = height / 2;
+  const int w = width / 2, h = height / 2, band = scale.Length(30);
   switch (regionCounter_) {
     case 1:
       return {0, 0, w, h};
@@ -172,9 +193,9 @@ Rect GameLocator::SearchRegion(int width, int height) {
     case 4:
       return {w, h, width, height};
     case 5:
-      return {w - 30, 0, w + 30, height};
+      return {w - band, 0, w + band, height};
     default:
-      return {0, h - 30, width, h + 30};
+      return {0, h - band, width, h + band};
   }
 }
 
@@ -186,14 +207,17 @@ bool GameLocator::FindStripeAnchor(const Rect& region, int width) {
       !probes.FindTemplate(996, region, anchor_))
     return false;
   const Point p = anchor_;
-  const Rect bar{p.x + 35, p.y - 8, p.x + 140, p.y + 10};
-  const bool dark = probes.CountColour(MakeColour(33, 33, 33), bar, 5) >= 50 ||
-                    probes.CountColour(MakeColour(0, 0, 0), bar, 5) >= 50;
+  const GameScale scale = parts_.place.Scale();
+  const Rect bar = scale.Around(p, {35, -8, 140, 10});
+  const int darkEnough = scale.Area(50);
+  const bool dark = probes.CountColour(MakeColour(33, 33, 33), bar, 5) >= darkEnough ||
+                    probes.CountColour(MakeColour(0, 0, 0), bar, 5) >= darkEnough;
   const int tolerance = probes.MatchTolerance();
   const Colour orange = MakeColour(255, 150, 0);
+  const int orangeEnough = scale.Area(10);
   const bool patch =
-      probes.CountColour(orange, {p.x + 20, p.y + 12, p.x + 30, p.y + 28}, tolerance) >= 10 ||
-      probes.CountColour(orange, {p.x + 20, p.y - 23, p.x + 30, p.y - 7}, tolerance) >= 10;
+      probes.CountColour(orange, scale.Around(p, {20, 12, 30, 28}), tolerance) >= orangeEnough ||
+      probes.CountColour(orange, scale.Around(p, {20, -23, 30, -7}), tolerance) >= orangeEnough;
   if (!dark || !patch)
     return false;
   leftThird_ = p.x < width / 3;

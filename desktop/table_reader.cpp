@@ -31,8 +31,7 @@ bool TableReader::Search(TableRecord& record, int position, int tolerance,
 void TableReader::SearchAndNarrow(TableRecord& record, int position, int picture, Rect around) {
   if (!Search(record, position, 25, {picture}))
     return;
-  parts_.place.Targets()[position] = {found_.x + around.left, found_.y + around.top,
-                                      found_.x + around.right, found_.y + around.bottom};
+  parts_.place.Targets()[position] = parts_.place.Scale().Around(found_, around);
 }
 
 void TableReader::CountTest(TableRecord& record, int position, bool holds) {
@@ -62,7 +61,8 @@ void TableReader::ReadCardTable(TableRecord& record) {
 
   Search(record, kPassButton, 55, {216}, kTolerantAllowance);
   CountTest(record, kBrightStrip,
-            parts_.probes.CountColour(kWhite, parts_.place.Targets()[kBrightStrip], 25) >= 1000);
+            parts_.probes.CountColour(kWhite, parts_.place.Targets()[kBrightStrip], 25) >=
+                parts_.place.Scale().Area(1000));
   Search(record, kNewDeal, 65, {212}, kTolerantAllowance);
   Search(record, kEmptyDiscardPile, 55, {213}, kTolerantAllowance);
   Search(record, kStockPile, 55, {218}, kTolerantAllowance);
@@ -91,6 +91,7 @@ TableRecord TableReader::Read(int originKind) {
   TableMemory& memory = parts_.memory;
   doubt_ = ReadDoubt::kNone;
   const Point origin = parts_.place.Origin();
+  const GameScale scale = parts_.place.Scale();
   switch (originKind) {
     case 5:
       ReadCardTable(record);
@@ -98,13 +99,11 @@ TableRecord TableReader::Read(int originKind) {
     case 10:
       memory.knockLimit = 0;
       if (Search(record, kContinueButton, 55, {987, 986}, kTolerantAllowance))
-        parts_.place.Targets()[kContinueButton] = {found_.x - 70, found_.y - 15, found_.x + 70,
-                                                   found_.y + 15};
+        parts_.place.Targets()[kContinueButton] = scale.Around(found_, {-70, -15, 70, 15});
       if (Search(record, kContinueGameButton, 55, {991, 992, 989, 990}, kTolerantAllowance)) {
         const bool continueGame = foundPicture_ == 991 || foundPicture_ == 992;
-        parts_.place.Targets()[kContinueGameButton] = {
-            found_.x - (continueGame ? 90 : 70), found_.y - 15, found_.x + (continueGame ? 50 : 70),
-            found_.y + 15};
+        parts_.place.Targets()[kContinueGameButton] =
+            scale.Around(found_, continueGame ? Rect{-90, -15, 50, 15} : Rect{-70, -15, 70, 15});
       }
       break;
     case 1:
@@ -116,12 +115,10 @@ TableRecord TableReader::Read(int originKind) {
       break;
     case 2: {
       memory.knockLimit = 0;
-      const int a = parts_.probes.CountColour(
-          MakeColour(199, 204, 255),
-          {origin.x + 337, origin.y - 119, origin.x + 385, origin.y - 93}, 65);
-      const int b = parts_.probes.CountColour(
-          MakeColour(153, 247, 225), {origin.x + 334, origin.y - 87, origin.x + 385, origin.y - 62},
-          65);
+      const int a = parts_.probes.CountColour(MakeColour(199, 204, 255),
+                                              scale.Around(origin, {337, -119, 385, -93}), 65);
+      const int b = parts_.probes.CountColour(MakeColour(153, 247, 225),
+                                              scale.Around(origin, {334, -87, 385, -62}), 65);
       CountTest(record, kWon, a > b);
       // The PLAY AGAIN button is looked for, and clicked, in the play-again area.
       parts_.place.Targets()[kPlayAgainButton] = parts_.place.Targets()[3];

@@ -7,13 +7,13 @@ RgbImage CaptureProbes::CaptureRect(const Rect& rect) const {
 }
 
 bool CaptureProbes::FindTemplate(int number, const Rect& rect, Point& point) const {
-  const RgbImage* picture = templates_.Find(number);
+  const RgbImage* picture = templates_.Find(number, scale_);
   return picture && ::FindTemplate(capture_.image, *picture, rect, capture_.matchTolerance, point);
 }
 
 bool CaptureProbes::FindTemplateTolerant(int number, const Rect& rect, Point& point,
                                          int allowancePercent) const {
-  const RgbImage* picture = templates_.Find(number);
+  const RgbImage* picture = templates_.Find(number, scale_);
   return picture && ::FindTemplateTolerant(capture_.image, *picture, rect, capture_.matchTolerance,
                                            allowancePercent, point);
 }

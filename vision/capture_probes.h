@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/game_scale.h"
 #include "base/geometry.h"
 #include "base/rgb_image.h"
 #include "vision/screen_capture.h"
@@ -16,6 +17,9 @@ class CaptureProbes {
   ScreenCapture& Capture() const { return capture_; }
   // The tolerance the next searches use; readers set it per test and put 0 back.
   int& MatchTolerance() const { return capture_.matchTolerance; }
+  // The scale the game is drawn at: the pictures are searched as they look at it.
+  void SetScale(GameScale scale) { scale_ = scale; }
+  GameScale Scale() const { return scale_; }
 
   RgbImage CaptureRect(const Rect& rect) const;
   bool FindTemplate(int number, const Rect& rect, Point& point) const;
@@ -25,4 +29,5 @@ class CaptureProbes {
  private:
   ScreenCapture& capture_;
   const TemplateStore& templates_;
+  GameScale scale_;
 };

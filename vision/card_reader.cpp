@@ -39,12 +39,14 @@ CCard PileTopCard(const std::string& rankText, const std::string& suitText, Poin
 
 CardList CardReader::ReadHand() {
   const int x = symbols_.OriginX(), y = symbols_.OriginY();
+  const GameScale scale = symbols_.Scale();
   CardList hand;
   CardList gap;  // empty slots since the last card read
   for (int slot = 0; slot < kHandSlots; ++slot) {
-    const Point point = HandCardPoint(x, y, slot);
-    const CardList cards = CornerCards(symbols_.ReadRankText(HandRankCorner(x, y, slot)),
-                                       symbols_.ReadSuitText(HandSuitCorner(x, y, slot)), point);
+    const Point point = HandCardPoint(x, y, slot, scale);
+    const CardList cards =
+        CornerCards(symbols_.ReadRankText(HandRankCorner(x, y, slot, scale)),
+                    symbols_.ReadSuitText(HandSuitCorner(x, y, slot, scale)), point);
     if (cards.empty()) {
       gap.emplace_back('.', '.', point.x, point.y);
       continue;
@@ -58,8 +60,9 @@ CardList CardReader::ReadHand() {
 
 PileRead CardReader::ReadDiscardPile() {
   const int x = symbols_.OriginX(), y = symbols_.OriginY();
-  const std::string rank = symbols_.ReadRankText(PileRankCorner(x, y));
-  const std::string suit = symbols_.ReadSuitText(PileSuitCorner(x, y));
-  const Point point = PileCardPoint(x, y);
+  const GameScale scale = symbols_.Scale();
+  const std::string rank = symbols_.ReadRankText(PileRankCorner(x, y, scale));
+  const std::string suit = symbols_.ReadSuitText(PileSuitCorner(x, y, scale));
+  const Point point = PileCardPoint(x, y, scale);
   return {CornerCards(rank, suit, point), PileTopCard(rank, suit, point)};
 }

@@ -11,10 +11,12 @@ constexpr Colour kDarkRed = MakeColour(97, 9, 9);
 
 }  // namespace
 
-void SymbolReader::SetPlace(WindowHandle window, int originX, int originY) {
+void SymbolReader::SetPlace(WindowHandle window, int originX, int originY, GameScale scale) {
   window_ = window;
   originX_ = originX;
   originY_ = originY;
+  scale_ = scale;
+  recog_.SetScale(scale);
 }
 
 // A glyph that matches no symbol is passed over: the art of face cards reaches into the
@@ -35,7 +37,7 @@ std::string SymbolReader::ReadCorner(const Rect& rect, int setId) {
 
 std::optional<int> SymbolReader::ReadKnockLimit() {
   recog_.SetContext(window_, originX_, originY_, kDigitSet);
-  const Rect box{originX_ + 665, originY_ + 534, originX_ + 682, originY_ + 549};
+  const Rect box = scale_.Around({originX_, originY_}, {665, 534, 682, 549});
   const std::string digits = recog_.ReadText(box, kWhite, kBlack, 65);
   if (digits.empty() || digits.find('.') != std::string::npos)
     return std::nullopt;

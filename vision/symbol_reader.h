@@ -13,9 +13,10 @@ class SymbolReader {
   virtual ~SymbolReader() = default;
 
   // Where the game is: every reading names the window and the game origin.
-  void SetPlace(WindowHandle window, int originX, int originY);
+  void SetPlace(WindowHandle window, int originX, int originY, GameScale scale = {});
   int OriginX() const { return originX_; }
   int OriginY() const { return originY_; }
+  GameScale Scale() const { return scale_; }
 
   std::string ReadRankText(const Rect& rect) { return ReadCorner(rect, kRankSet); }
   std::string ReadSuitText(const Rect& rect) { return ReadCorner(rect, kSuitSet); }
@@ -32,4 +33,5 @@ class SymbolReader {
   WindowHandle window_ = kNoWindow;
   int originX_ = 0;
   int originY_ = 0;
+  GameScale scale_;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <span>
+#include <utility>
 
+#include "base/game_scale.h"
 #include "base/rgb_image.h"
 
 // A picture built into the program: its number and its PNG bytes.
@@ -22,9 +26,15 @@ class TemplateStore {
   virtual ~TemplateStore() = default;
 
   const RgbImage* Find(int number) const;
+  // The picture as the game shows it at a scale: at 100 % the picture itself; otherwise it
+  // enlarged the way the browser enlarges the page (bilinear), made at the first call and kept.
+  const RgbImage* Find(int number, GameScale scale) const;
 
  private:
   std::map<int, RgbImage> pictures_;
+  // By DPI and number; a picture once made stays where it is, so pointers to it stay good.
+  mutable std::map<std::pair<int, int>, std::unique_ptr<const RgbImage>> scaled_;
+  mutable std::mutex scaledMutex_;
 };
 
 // The templates built into this program from resources/pictures.

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "vision/glyph_splitter.h"
+#include "vision/scaled_glyphs.h"
 
 void TextRecog::SetContext(WindowHandle window, int originX, int originY, int setId) {
   window_ = window;
@@ -31,16 +32,24 @@ char BestCharacter(const GlyphSet& set, const PackedGlyph& glyph) {
 
 }  // namespace
 
-const GlyphSet* TextRecog::Set(int setId) const {
-  auto it = sets_.find(setId);
-  if (it == sets_.end())
-    it = sets_.emplace(setId, FindGlyphSet(glyphTable_, setId)).first;
+const GlyphSet* TextRecog::Set(const SetKey& key) const {
+  auto it = sets_.find(key);
+  if (it != sets_.end())
+    return it->second ? &*it->second : nullptr;
+  std::optional<GlyphSet> set = FindGlyphSet(glyphTable_, key.setId);
+  if (set && key.dpi != GameScale::kNaturalDpi)
+    set = ScaleGlyphSet(*set, {key.dpi}, key.text, key.background, key.tolerance);
+  it = sets_.emplace(key, std::move(set)).first;
   return it->second ? &*it->second : nullptr;
 }
 
 std::string TextRecog::ReadText(const Rect& rect, Colour textColour, Colour backgroundColour,
                                 int tolerance) const {
-  const GlyphSet* set = Set(setId_);
+  // Every set at 100 % is one, whatever the colours it is read in.
+  const SetKey key = scale_.IsNatural()
+                         ? SetKey{setId_, GameScale::kNaturalDpi, 0, 0, 0}
+                         : SetKey{setId_, scale_.dpi, textColour, backgroundColour, tolerance};
+  const GlyphSet* set = Set(key);
   std::string text;
   for (const GlyphImage& glyph :
        GlyphsInRect(capture_.image, rect, textColour, backgroundColour, tolerance)) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "base/game_scale.h"
 #include "base/geometry.h"
 #include "base/window_handle.h"
 #include "vision/glyph_table.h"
@@ -20,6 +21,8 @@ class TextRecog {
   virtual ~TextRecog() = default;
 
   void SetContext(WindowHandle window, int originX, int originY, int setId);
+  // The scale the game is drawn at; glyphs are matched against the set made for it.
+  void SetScale(GameScale scale) { scale_ = scale; }
 
   // One character per glyph found in rect, '.' for a glyph no template matches well enough.
   std::string ReadText(const Rect& rect, Colour textColour, Colour backgroundColour,
@@ -33,11 +36,22 @@ class TextRecog {
   int OriginY() const { return originY_; }
 
  private:
-  const GlyphSet* Set(int setId) const;
+  // A set as read for one scale and one colour rule: a set at another scale than 100 % is made
+  // for the colours it is read in.
+  struct SetKey {
+    int setId;
+    int dpi;
+    Colour text;
+    Colour background;
+    int tolerance;
+    auto operator<=>(const SetKey&) const = default;
+  };
+  const GlyphSet* Set(const SetKey& key) const;
 
   const ScreenCapture& capture_;
   std::span<const int> glyphTable_;
-  mutable std::map<int, std::optional<GlyphSet>> sets_;  // the table, read once per set
+  mutable std::map<SetKey, std::optional<GlyphSet>> sets_;  // each made once
+  GameScale scale_;
   WindowHandle window_ = kNoWindow;
   int originX_ = 0;
   int originY_ = 0;
