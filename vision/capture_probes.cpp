@@ -7,15 +7,29 @@ RgbImage CaptureProbes::CaptureRect(const Rect& rect) const {
 }
 
 bool CaptureProbes::FindTemplate(int number, const Rect& rect, Point& point) const {
-  const RgbImage* picture = templates_.Find(number, scale_);
-  return picture && ::FindTemplate(capture_.image, *picture, rect, capture_.matchTolerance, point);
+  return FindTemplateTolerant(number, rect, point, 0);
 }
 
+// Enlarged by the browser, a picture blurs, and its neighbours one pixel aside often pass a
+// search as well as the true place; the first of them in search order would put everything
+// read or clicked around it a pixel off. At a scale the match settles where it fits best, and
+// its point is where the picture's own centre pixel begins on the screen, so that offsets from
+// it scale as every other page length does.
 bool CaptureProbes::FindTemplateTolerant(int number, const Rect& rect, Point& point,
                                          int allowancePercent) const {
   const RgbImage* picture = templates_.Find(number, scale_);
-  return picture && ::FindTemplateTolerant(capture_.image, *picture, rect, capture_.matchTolerance,
-                                           allowancePercent, point);
+  Point found = point;
+  if (!picture || !::FindTemplateTolerant(capture_.image, *picture, rect, capture_.matchTolerance,
+                                          allowancePercent, found))
+    return false;
+  if (!scale_.IsNatural()) {
+    SettleMatch(capture_.image, *picture, rect, found);
+    const RgbImage& natural = *templates_.Find(number);
+    found.x += scale_.Length(natural.width / 2) - picture->width / 2;
+    found.y += scale_.Length(natural.height / 2) - picture->height / 2;
+  }
+  point = found;
+  return true;
 }
 
 int CaptureProbes::CountColour(Colour colour, const Rect& rect, int tolerance) const {

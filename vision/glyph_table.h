@@ -23,6 +23,8 @@ struct GlyphTemplate {
 struct GlyphSet {
   int threshold = 0;
   std::vector<GlyphTemplate> templates;
+  // When above 0, the best character wins only this many points ahead of every other one.
+  int lead = 0;
 };
 
 // -9999 is '0', -1 to -9 are '1' to '9', -10 to -255 are the negated character code; any other

@@ -142,3 +142,38 @@ int CountColour(const RgbImage& capture, Colour colour, const Rect& rect, int to
       count += ColourWithin(capture.pixels[y * capture.width + x], colour, tolerance);
   return count;
 }
+
+namespace {
+
+std::int64_t Difference(const RgbImage& capture, const RgbImage& picture, int left, int top) {
+  std::int64_t sum = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Colour a = capture.At(left + x, top + y), b = picture.At(x, y);
+      for (int shift = 0; shift < 24; shift += 8)
+        sum += std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF));
+    }
+  return sum;
+}
+
+}  // namespace
+
+void SettleMatch(const RgbImage& capture, const RgbImage& picture, const Rect& rect, Point& point) {
+  const int matchLeft = point.x - picture.width / 2, matchTop = point.y - picture.height / 2;
+  const int lowestLeft = std::max(rect.left, 0), lowestTop = std::max(rect.top, 0);
+  const int highestLeft = std::min(rect.right, capture.width - 1) - picture.width + 1;
+  const int highestTop = std::min(rect.bottom, capture.height - 1) - picture.height + 1;
+  std::int64_t best = -1;
+  Point settled = point;
+  for (int top = matchTop - 1; top <= matchTop + 1; ++top)
+    for (int left = matchLeft - 1; left <= matchLeft + 1; ++left) {
+      if (left < lowestLeft || top < lowestTop || left > highestLeft || top > highestTop)
+        continue;
+      const std::int64_t difference = Difference(capture, picture, left, top);
+      if (best < 0 || difference < best) {
+        best = difference;
+        settled = {left + picture.width / 2, top + picture.height / 2};
+      }
+    }
+  point = settled;
+}

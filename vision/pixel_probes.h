@@ -49,5 +49,10 @@ inline bool FindTemplateTolerant(const RgbImage& capture, const RgbImage& pictur
   return FindPicture(capture, picture, rect, tolerance, budget, point);
 }
 
+// Where a match lies best: among the placements of the picture at most one pixel from the one
+// centred on point, inside rect and the capture, the one whose channels differ least in sum from
+// the capture's (the earlier in search order on a tie). Point becomes its centre.
+void SettleMatch(const RgbImage& capture, const RgbImage& picture, const Rect& rect, Point& point);
+
 // The pixels of rect whose channels each lie within ±tolerance of colour.
 int CountColour(const RgbImage& capture, Colour colour, const Rect& rect, int tolerance);

@@ -8,6 +8,7 @@ constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 constexpr Colour kRed = MakeColour(170, 15, 15);
 constexpr Colour kDarkRed = MakeColour(97, 9, 9);
+constexpr int kHalfwayToBlack = 85;
 
 }  // namespace
 
@@ -38,7 +39,12 @@ std::string SymbolReader::ReadCorner(const Rect& rect, int setId) {
 std::optional<int> SymbolReader::ReadKnockLimit() {
   recog_.SetContext(window_, originX_, originY_, kDigitSet);
   const Rect box = scale_.Around({originX_, originY_}, {665, 534, 682, 549});
-  const std::string digits = recog_.ReadText(box, kWhite, kBlack, 65);
+  // Enlarged by the browser, a digit's stroke one page pixel wide never shows pure white: each
+  // screen pixel mixes it with the black beside it (a quarter black at 200 %), close to the
+  // edge of the tolerance, and a display's slight drift pushes it out. The box holds nothing
+  // but white on black, so at a scale a pixel is a digit's when it is nearer white than black.
+  const int tolerance = scale_.IsNatural() ? 65 : kHalfwayToBlack;
+  const std::string digits = recog_.ReadText(box, kWhite, kBlack, tolerance);
   if (digits.empty() || digits.find('.') != std::string::npos)
     return std::nullopt;
   return TextRecog::ParseNumber(digits);

@@ -15,18 +15,27 @@ void TextRecog::SetContext(WindowHandle window, int originX, int originY, int se
 
 namespace {
 
+constexpr int kCardSymbolSlack = 3;
+
 // The character of the best template at or above the threshold; among equal scores the earlier
-// template wins. '.' when none qualifies.
+// template wins. '.' when none qualifies, or when the set asks for a lead and another character
+// comes within it.
 char BestCharacter(const GlyphSet& set, const PackedGlyph& glyph) {
   char best = '.';
   int bestScore = -1;
+  std::map<char, int> scores;  // each character's best, for the lead
   for (const GlyphTemplate& candidate : set.templates) {
     const int score = MatchScore(glyph, candidate.packed);
+    if (set.lead > 0)
+      scores[candidate.character] = std::max(scores[candidate.character], score);
     if (score >= set.threshold && score > bestScore) {
       bestScore = score;
       best = candidate.character;
     }
   }
+  for (const auto& [character, score] : scores)
+    if (character != best && score > bestScore - set.lead)
+      return '.';
   return best;
 }
 
@@ -37,8 +46,15 @@ const GlyphSet* TextRecog::Set(const SetKey& key) const {
   if (it != sets_.end())
     return it->second ? &*it->second : nullptr;
   std::optional<GlyphSet> set = FindGlyphSet(glyphTable_, key.setId);
-  if (set && key.dpi != GameScale::kNaturalDpi)
+  if (set && key.dpi != GameScale::kNaturalDpi) {
     set = ScaleGlyphSet(*set, {key.dpi}, key.text, key.background, key.tolerance);
+    // The card symbols are anti-aliased art, whose enlarged outline the made templates only
+    // approach: their threshold gives a few points. A hand is then still checked against
+    // itself (its count, no card twice) and the pile. The knock limit's digits are a crisp
+    // font that enlarges cleanly and have nothing to be checked against: they keep theirs.
+    if (key.setId != kDigitSet)
+      set->threshold -= kCardSymbolSlack;
+  }
   it = sets_.emplace(key, std::move(set)).first;
   return it->second ? &*it->second : nullptr;
 }

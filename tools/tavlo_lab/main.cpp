@@ -14,6 +14,7 @@
 #include "tools/tavlo_lab/play_command.h"
 #include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/render_command.h"
+#include "tools/tavlo_lab/scales_command.h"
 #include "tools/tavlo_lab/screen_commands.h"
 
 namespace {
@@ -30,6 +31,7 @@ const char kUsage[] =
     "  find IMAGE.png TEMPLATE.png [--rect L,T,R,B] [--tolerance N] [--allowance P]\n"
     "  read SCREENSHOT.png [MORE.png ...] [--page L,T,R,B]\n"
     "  drift [--deals N] [--seed S] [--keep DIR]\n"
+    "  scales [--deals N] [--seed S] [--keep DIR]\n"
     "  duel --games N --seed S [--knock-limit 10|upcard] [--opponent engine|baseline]\n"
     "       [--progress]\n"
     "  render [--screen table] [--layout site|tall] [--seed N] [--hand \"CARDS\"]\n"
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
       {"scan", ScanCommand},         {"evaluate", EvaluateCommand}, {"search", SearchCommand},
       {"glyphs", GlyphsCommand},     {"find", FindCommand},         {"read", ReadCommand},
       {"render", RenderCommand},     {"capture", CaptureCommand},   {"duel", DuelCommand},
-      {"pictures", PicturesCommand}, {"play", PlayCommand},         {"drift", DriftCommand}};
+      {"pictures", PicturesCommand}, {"play", PlayCommand},         {"drift", DriftCommand},
+      {"scales", ScalesCommand}};
   const std::string name = argc > 1 ? argv[1] : "";
   if (name == "--help" || name == "-h" || name == "help") {
     std::cout << kUsage;

@@ -7,8 +7,9 @@ namespace {
 // A full scan of the window takes six calls; the seventh would start again.
 constexpr int kRegions = 6;
 
-SimDesktopConfig DesktopFor(int width, int height) {
+SimDesktopConfig DesktopFor(int width, int height, int dpi) {
   SimDesktopConfig config;
+  config.screens.primaryDpi = dpi;
   config.screens.primaryWidth = std::max(width, 640);
   config.screens.primaryHeight = std::max(height, 480);
   return config;
@@ -16,8 +17,8 @@ SimDesktopConfig DesktopFor(int width, int height) {
 
 }  // namespace
 
-ScreenshotReader::ScreenshotReader(int width, int height, std::optional<Rect> page)
-    : desktop_(DesktopFor(width, height)) {
+ScreenshotReader::ScreenshotReader(int width, int height, std::optional<Rect> page, int dpi)
+    : desktop_(DesktopFor(width, height, dpi)) {
   const WindowHandle window =
       desktop_.CreateWindow({"Chrome_WidgetWin_1", "screenshot", {0, 0, width, height}});
   if (page)

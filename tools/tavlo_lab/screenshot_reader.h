@@ -10,10 +10,11 @@
 // screen: the pictures become a browser window on a desktop of its own. With a page rectangle
 // the browser has its page area there, and the program can size it and find the site's pages
 // by the house button on it. One reader remembers the deal across its pictures, as the
-// program does across ticks.
+// program does across ticks. The desktop's DPI is the scale the pictures are drawn at.
 class ScreenshotReader {
  public:
-  ScreenshotReader(int width, int height, std::optional<Rect> page = std::nullopt);
+  ScreenshotReader(int width, int height, std::optional<Rect> page = std::nullopt,
+                   int dpi = GameScale::kNaturalDpi);
   ScreenshotReader(const ScreenshotReader&) = delete;
   ScreenshotReader& operator=(const ScreenshotReader&) = delete;
 

@@ -1,0 +1,95 @@
+#include "tools/tavlo_lab/deal_reads.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "reftable/screens/card_table_record.h"
+#include "tools/tavlo_lab/screenshot_reader.h"
+
+namespace {
+
+constexpr char kRanks[] = "A23456789TJQK";
+constexpr char kSuits[] = "CDHS";
+
+// The moments of a turn the table shows the user's hand in.
+enum class Moment { kOffer, kDraw, kDiscard, kWaiting };
+
+bool SameCards(const CardList& read, const std::vector<CardFace>& drawn) {
+  return std::equal(read.begin(), read.end(), drawn.begin(), drawn.end(),
+                    [](const CCard& card, const CardFace& face) {
+                      return card.rank == face.rank && card.suit == face.suit;
+                    });
+}
+
+// At 100 % the origin is the drawn one to the pixel. At a fractional scale the page pixel and
+// its screen pixels round apart: the origin may lie a pixel beside the drawn one times the scale.
+bool OriginAsDrawn(Point read, Point drawn, GameScale scale) {
+  const int slack = scale.IsNatural() ? 0 : 1;
+  return std::abs(read.x - scale.Length(drawn.x)) <= slack &&
+         std::abs(read.y - scale.Length(drawn.y)) <= slack;
+}
+
+bool ReadsAsDrawn(const ScreenshotReader& reader, const TableRecord& record,
+                  const CardTableView& view, GameScale scale) {
+  const TableMemory& memory = reader.Memory();
+  const CardList upcard = memory.upcard.IsValid() ? CardList{memory.upcard} : CardList{};
+  const std::vector<CardFace> pile =
+      view.pileTop ? std::vector<CardFace>{*view.pileTop} : std::vector<CardFace>{};
+  return OriginAsDrawn(reader.Screen().GetOrigin(), CardTablePage(view.layout).origin, scale) &&
+         record == RecordShownBy(view) && SameCards(memory.myHand, view.hand) &&
+         SameCards(upcard, pile) && memory.knockLimit == view.knockLimit;
+}
+
+}  // namespace
+
+CardTableView DealView(unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<CardFace> deck;
+  for (char suit : std::string(kSuits))
+    for (char rank : std::string(kRanks))
+      deck.push_back({rank, suit});
+  std::shuffle(deck.begin(), deck.end(), random);
+
+  CardTableView view;
+  view.layout = seed % 2 ? PageLayout::kTall : PageLayout::kSite;
+  view.feltSeed = seed;
+  view.knockLimit = static_cast<int>(random() % 11);
+  view.darkRed = random() % 4 == 0;
+  const auto moment = static_cast<Moment>(random() % 4);
+  const bool userHolds11 = moment == Moment::kDiscard;
+  view.hand.assign(deck.begin(), deck.begin() + (userHolds11 ? 11 : 10));
+  if (moment != Moment::kDiscard || random() % 4 != 0)
+    view.pileTop = deck[11];
+  view.turnStrip = moment != Moment::kWaiting;
+  view.passButton = view.newDeal = moment == Moment::kOffer;
+  view.knockButton = userHolds11 && view.knockLimit > 0;
+  view.stock = moment == Moment::kOffer || random() % 8 != 0;
+  return view;
+}
+
+ReadTally::Verdict ReadTally::Read(const RgbImage& picture, const CardTableView& view,
+                                   GameScale scale) {
+  ScreenshotReader reader(picture.width, picture.height, std::nullopt, scale.dpi);
+  const TableRecord record = reader.Read(picture);
+  const bool asDrawn = ReadsAsDrawn(reader, record, view, scale);
+  const bool acted = reader.Screen().IsGameLocated() && reader.Screen().LastReadReliable();
+  if (acted && asDrawn) {
+    ++exact;
+    return Verdict::kExact;
+  }
+  falseAlarms += !acted && asDrawn ? 1 : 0;
+  if (acted) {
+    ++wrong;
+    return Verdict::kWrong;
+  }
+  ++withheld;
+  return Verdict::kWithheld;
+}
+
+std::string KeptName(const std::string& folder, const std::string& kind, ReadTally::Verdict verdict,
+                     unsigned seed) {
+  return folder + "/" + kind + (verdict == ReadTally::Verdict::kWrong ? "-wrong-" : "-withheld-") +
+         std::to_string(seed) + ".png";
+}

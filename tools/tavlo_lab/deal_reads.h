@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "base/game_scale.h"
+#include "base/rgb_image.h"
+#include "reftable/screens/card_table_screen.h"
+
+// The corpus the reading commands measure with: deals of the reference card table drawn from a
+// seed alone (both page layouts, every moment of a turn), and how a read of one is judged.
+
+// One deal drawn at one moment, from its seed alone.
+CardTableView DealView(unsigned seed);
+
+// What became of the reads of one kind of picture: exact, withheld (not located, or marked
+// unreliable: nothing is acted on) or located and wrong (a card, the upcard, the knock limit,
+// the record or the origin differs from what was drawn, and the read was not marked unreliable).
+struct ReadTally {
+  int exact = 0;
+  int withheld = 0;
+  int wrong = 0;
+  int falseAlarms = 0;  // withheld, though every card was read right
+
+  enum class Verdict { kExact, kWithheld, kWrong };
+  // Reads the picture of the deal's page, drawn at the scale, as the program reads the screen,
+  // and counts the outcome.
+  Verdict Read(const RgbImage& picture, const CardTableView& view, GameScale scale = {});
+};
+
+// The file a picture that was not read exactly is kept as.
+std::string KeptName(const std::string& folder, const std::string& kind, ReadTally::Verdict verdict,
+                     unsigned seed);

@@ -1,0 +1,80 @@
+#include "tools/tavlo_lab/scales_command.h"
+
+#include <filesystem>
+
+#include "draw/bilinear_scale.h"
+#include "tools/tavlo_lab/deal_reads.h"
+#include "tools/tavlo_lab/image_drift.h"
+#include "tools/tavlo_lab/json_writer.h"
+#include "tools/tavlo_lab/lab_args.h"
+#include "vision/png_codec.h"
+
+namespace {
+
+constexpr int kDpis[] = {96, 120, 144, 168, 192};
+
+// The display's mild drifts; the first is none.
+std::vector<ImageDrift> Drifts() {
+  using Kind = ImageDrift::Kind;
+  return {{Kind::kNone, 0},
+          {Kind::kShift, 8},
+          {Kind::kShift, -8},
+          {Kind::kNoise, 10},
+          {Kind::kGamma, 110}};
+}
+
+std::string Percent(int dpi) {
+  return std::to_string(dpi * 100 / GameScale::kNaturalDpi) + "%";
+}
+
+}  // namespace
+
+std::string ScalesCommand(const std::vector<std::string>& words) {
+  const LabArgs args(words, {}, {"--deals", "--seed", "--keep"});
+  const int deals = args.Int("--deals", 40);
+  if (deals < 1 || deals > 10000)
+    throw UsageError("--deals takes a number from 1 to 10000");
+  const unsigned firstSeed = static_cast<unsigned>(args.Int("--seed", 1));
+  const std::string keep = args.Value("--keep");
+  if (!keep.empty())
+    std::filesystem::create_directories(keep);
+
+  const std::vector<ImageDrift> drifts = Drifts();
+  constexpr std::size_t kScales = std::size(kDpis);
+  std::vector<ReadTally> plain(kScales), drifted(kScales);
+  for (int deal = 0; deal < deals; ++deal) {
+    const unsigned seed = firstSeed + static_cast<unsigned>(deal);
+    const CardTableView view = DealView(seed);
+    const RgbImage page = RenderCardTable(view);
+    // Every deal is read as drawn and with one of the drifts, in turn.
+    const ImageDrift& drift = drifts[1 + static_cast<std::size_t>(deal) % (drifts.size() - 1)];
+    for (std::size_t k = 0; k < kScales; ++k) {
+      const GameScale scale{kDpis[k]};
+      const RgbImage shown =
+          ScaleBilinear(page, scale.Length(page.width), scale.Length(page.height));
+      for (const bool withDrift : {false, true}) {
+        const RgbImage picture = withDrift ? Drifted(shown, drift, seed) : shown;
+        ReadTally& tally = withDrift ? drifted[k] : plain[k];
+        const ReadTally::Verdict verdict = tally.Read(picture, view, scale);
+        if (verdict != ReadTally::Verdict::kExact && !keep.empty())
+          WritePngFile(KeptName(keep, Percent(kDpis[k]) + "-" + (withDrift ? drift.Name() : "none"),
+                                verdict, seed),
+                       picture);
+      }
+    }
+  }
+
+  std::vector<JsonObject> rows;
+  for (std::size_t k = 0; k < kScales; ++k)
+    for (const bool withDrift : {false, true}) {
+      const ReadTally& tally = withDrift ? drifted[k] : plain[k];
+      rows.push_back(JsonObject()
+                         .Field("scale", Percent(kDpis[k]))
+                         .Field("drift", withDrift ? "mild" : "none")
+                         .Field("exact", tally.exact)
+                         .Field("withheld", tally.withheld)
+                         .Field("wrong", tally.wrong)
+                         .Field("falseAlarms", tally.falseAlarms));
+    }
+  return JsonObject().Field("deals", deals).Field("scales", rows).Text();
+}
