@@ -114,12 +114,17 @@ bool SimDesktop::MoveWindow(WindowHandle window, const Rect& screenRect) {
 
 void SimDesktop::NotifyResized(WindowHandle window, const Rect& before) {
   Rect after;
-  if (!windows_.ScreenRect(window, after) ||
-      (after.right - after.left == before.right - before.left &&
-       after.bottom - after.top == before.bottom - before.top))
+  if (!windows_.ScreenRect(window, after))
     return;
-  if (const SimResizeHandler handler = windows_.ResizeHandler(window))
-    handler();
+  if (after.right - after.left != before.right - before.left ||
+      after.bottom - after.top != before.bottom - before.top)
+    if (const SimResizeHandler handler = windows_.ResizeHandler(window))
+      handler();
+  const int oldDpi = config_.screens.DpiAt(before);
+  const int newDpi = config_.screens.DpiAt(after);
+  if (oldDpi != newDpi && windows_.Exists(window))
+    if (const SimDpiHandler handler = windows_.DpiHandler(window))
+      handler(oldDpi, newDpi);
 }
 
 bool SimDesktop::SetVisible(WindowHandle window, bool visible) {
@@ -148,6 +153,10 @@ bool SimDesktop::SetPainter(WindowHandle window, SimPainter painter, SimPaintSta
 
 bool SimDesktop::SetResizeHandler(WindowHandle window, SimResizeHandler handler) {
   return windows_.SetResizeHandler(window, std::move(handler));
+}
+
+bool SimDesktop::SetDpiHandler(WindowHandle window, SimDpiHandler handler) {
+  return windows_.SetDpiHandler(window, std::move(handler));
 }
 
 bool SimDesktop::SetClickHandler(WindowHandle window, SimClickHandler handler) {

@@ -89,6 +89,9 @@ class SimDesktop final : public Platform {
   bool SetClickHandler(WindowHandle window, SimClickHandler handler);
   // Any window hears of its new size, whoever changed it.
   bool SetResizeHandler(WindowHandle window, SimResizeHandler handler);
+  // A top-level window hears that a move or a resize took it onto a monitor of another DPI, as
+  // a per-monitor DPI aware window hears it from the system; after its resize handler.
+  bool SetDpiHandler(WindowHandle window, SimDpiHandler handler);
 
   // Input as the program sent it, the user's own actions, and the clicks windows received.
   void SetButtonsSwapped(bool swapped);

@@ -165,6 +165,15 @@ bool SimWindowTree::SetResizeHandler(WindowHandle window, SimResizeHandler handl
   return true;
 }
 
+bool SimWindowTree::SetDpiHandler(WindowHandle window, SimDpiHandler handler) {
+  Node* node = FindEditable(window);
+  if (node == nullptr) {
+    return false;
+  }
+  node->onDpi = std::move(handler);
+  return true;
+}
+
 bool SimWindowTree::BringToFront(WindowHandle window) {
   const WindowHandle top = TopLevelOf(window);
   if (top == kNoWindow) {
@@ -271,6 +280,11 @@ SimClickHandler SimWindowTree::ClickHandler(WindowHandle window) const {
 SimResizeHandler SimWindowTree::ResizeHandler(WindowHandle window) const {
   const Node* node = Find(window);
   return node == nullptr ? SimResizeHandler() : node->onResize;
+}
+
+SimDpiHandler SimWindowTree::DpiHandler(WindowHandle window) const {
+  const Node* node = Find(window);
+  return node == nullptr ? SimDpiHandler() : node->onDpi;
 }
 
 void SimWindowTree::AppendDescendants(WindowHandle parent, std::vector<WindowHandle>& out) const {

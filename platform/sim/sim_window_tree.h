@@ -29,6 +29,8 @@ using SimPaintStamp = std::function<std::uint64_t()>;
 using SimClickHandler = std::function<void(const SimClick& click)>;
 // Told that a window's size changed, after the change.
 using SimResizeHandler = std::function<void()>;
+// Told that a top-level window came onto a monitor of another DPI (old, new), after the move.
+using SimDpiHandler = std::function<void(int oldDpi, int newDpi)>;
 
 // The windows of the desktop: hierarchy, geometry, z-order and the foreground window. A window
 // stores its position relative to its parent, so children follow a moved parent.
@@ -51,6 +53,7 @@ class SimWindowTree {
   bool SetPainter(WindowHandle window, SimPainter painter, SimPaintStamp stamp);
   bool SetClickHandler(WindowHandle window, SimClickHandler handler);
   bool SetResizeHandler(WindowHandle window, SimResizeHandler handler);
+  bool SetDpiHandler(WindowHandle window, SimDpiHandler handler);
   // Moves the window's top-level ancestor (or itself) to the front of the z-order.
   bool BringToFront(WindowHandle window);
 
@@ -69,6 +72,7 @@ class SimWindowTree {
   SimPaintStamp PaintStamp(WindowHandle window) const;
   SimClickHandler ClickHandler(WindowHandle window) const;
   SimResizeHandler ResizeHandler(WindowHandle window) const;
+  SimDpiHandler DpiHandler(WindowHandle window) const;
 
   std::vector<WindowHandle> TopLevels() const { return zOrder_; }  // front to back
   // Depth-first in creation order; the desktop's descendants are every window.
@@ -100,6 +104,7 @@ class SimWindowTree {
     SimPaintStamp stamp;
     SimClickHandler onClick;
     SimResizeHandler onResize;
+    SimDpiHandler onDpi;
   };
 
   const Node* Find(WindowHandle window) const;

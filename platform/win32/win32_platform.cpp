@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/win32/window_dpi.h"
+
 namespace {
 
 constexpr char kTimerWindowClass[] = "TavloTimerWindow";
@@ -128,37 +130,8 @@ void Win32Platform::ResizeWindow(WindowHandle window, int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The window's own DPI where the system has per-monitor DPI (Windows 10), else its monitor's
-// (Windows 8.1), else the system's. Looked up at run time, so the program still starts on older
-// systems.
 int Win32Platform::WindowDpi(WindowHandle window) const {
-  using WindowDpiFunction = UINT(WINAPI*)(HWND);
-  using MonitorDpiFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-  static const auto windowDpi = reinterpret_cast<WindowDpiFunction>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
-  const HWND hwnd = ToHwnd(window);
-  if (windowDpi && ::IsWindow(hwnd)) {
-    const UINT dpi = windowDpi(hwnd);
-    if (dpi > 0)
-      return static_cast<int>(dpi);
-  }
-  static const HMODULE shcore = LoadLibraryA("shcore.dll");
-  static const auto monitorDpi =
-      shcore ? reinterpret_cast<MonitorDpiFunction>(
-                   reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
-             : nullptr;
-  UINT dpiX = 0, dpiY = 0;
-  constexpr int kEffectiveDpi = 0;
-  if (monitorDpi && ::IsWindow(hwnd) &&
-      monitorDpi(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &dpiX, &dpiY) ==
-          S_OK &&
-      dpiX > 0)
-    return static_cast<int>(dpiX);
-  const HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-  if (screen)
-    ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
+  return DpiOfWindow(ToHwnd(window));
 }
 
 // The screen, inclusive on all sides: what BitBlt copies from the desktop window's device context

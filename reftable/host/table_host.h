@@ -10,7 +10,10 @@
 // The reference table (TableModel) in a browser-shaped window pair on the simulated desktop: a
 // top-level window with a browser bar and a page child below it that follows the window's size.
 // The opponent's clock runs in the desktop's virtual time. The window is drawn anew only when the
-// table changed, was told of a change (GameChanged) or the pointer lit or left a button.
+// table changed, was told of a change (GameChanged), the pointer lit or left a button, or the
+// window came onto a monitor of another DPI. It draws at its monitor's scale as a browser shows a
+// canvas that ignores the device pixel ratio: the 100 % page enlarged, every click and the pointer
+// taken back to the page pixel under them.
 class TableHost {
  public:
   struct Options {
@@ -23,7 +26,7 @@ class TableHost {
     int moreTimeAfterMs = 0;   // ask whether the user needs more time; 0: never
   };
 
-  // Where the page sits in the window: below the browser bar, inside a one-pixel frame.
+  // Where the page sits in the window at 100 %: below the browser bar, inside a one-pixel frame.
   static constexpr Point kPageOffset = kBrowserPageOffset;
 
   TableHost(SimDesktop& desktop, GinGame& game, TablePlayer& opponent, const Options& options);
@@ -33,8 +36,10 @@ class TableHost {
 
   WindowHandle Window() const { return window_; }
   WindowHandle Page() const { return page_; }
-  // The card table's game origin in window coordinates.
+  // The card table's game origin in window coordinates, at the window's scale.
   Point Origin() const;
+  // The scale the window draws at now: its monitor's DPI.
+  GameScale Scale() const { return {desktop_.WindowDpi(window_)}; }
   // Clicks that landed on nothing the table expected at that moment.
   int StrayClicks() const { return model_.StrayClicks(); }
   TableScreen Screen() const { return model_.Screen(); }
@@ -75,10 +80,12 @@ class TableHost {
   };
 
   static TableOptions ModelOptions(const Options& options);
+  Point PagePoint(Point inWindow) const;
   void ShowPointer();
   void Paint(RgbImage& surface);
   void OnClick(const SimClick& click);
   void FollowWindowSize();
+  void FollowDpi(int oldDpi, int newDpi);
 
   SimDesktop& desktop_;
   Options options_;
@@ -86,4 +93,5 @@ class TableHost {
   TableModel model_;
   WindowHandle window_ = kNoWindow;
   WindowHandle page_ = kNoWindow;
+  bool followingDpi_ = false;
 };

@@ -1,7 +1,9 @@
 #include "reftable/screens/page_frame.h"
 
+#include <algorithm>
 #include <tuple>
 
+#include "draw/bilinear_scale.h"
 #include "draw/pixel_font.h"
 #include "reftable/artwork/table_art.h"
 #include "reftable/screens/drawn_pages.h"
@@ -57,12 +59,33 @@ RgbImage TablePage(PageLayout layout, const Rect& cloth, std::uint32_t feltSeed)
   });
 }
 
-RgbImage InBrowserWindow(const RgbImage& page) {
-  RgbImage window(page.width + 2 * kBrowserPageOffset.x, page.height + kBrowserPageOffset.y + 1,
-                  kBrowserBar);
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x)
-      window.At(x + kBrowserPageOffset.x, y + kBrowserPageOffset.y) = page.At(x, y);
+RgbImage PageAtScale(const RgbImage& page, GameScale scale) {
+  if (scale.IsNatural())
+    return page;
+  return ScaleBilinear(page, scale.Length(page.width), scale.Length(page.height));
+}
+
+void DrawInBrowserWindow(RgbImage& window, const RgbImage& page, GameScale scale) {
+  std::fill(window.pixels.begin(), window.pixels.end(), kBrowserBar);
+  // The table paints a frame at every change: at 100 % the page is drawn as it is, uncopied.
+  RgbImage scaled;
+  if (!scale.IsNatural())
+    scaled = PageAtScale(page, scale);
+  const RgbImage& shown = scale.IsNatural() ? page : scaled;
+  const Point offset = BrowserPageOffset(scale);
+  const int width = std::min(shown.width, window.width - offset.x);
+  const int height = std::min(shown.height, window.height - offset.y);
+  for (int y = 0; y < height && width > 0; ++y) {
+    const Colour* row = &shown.pixels[static_cast<std::size_t>(y) * shown.width];
+    std::copy(row, row + width, &window.At(offset.x, y + offset.y));
+  }
+}
+
+RgbImage InBrowserWindow(const RgbImage& page, GameScale scale) {
+  const Point offset = BrowserPageOffset(scale);
+  RgbImage window(scale.Length(page.width) + 2 * offset.x,
+                  scale.Length(page.height) + offset.y + 1);
+  DrawInBrowserWindow(window, page, scale);
   return window;
 }
 

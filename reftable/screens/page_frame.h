@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/game_scale.h"
 #include "base/geometry.h"
 #include "base/rgb_image.h"
 
@@ -36,7 +37,18 @@ inline constexpr int kFrameBarLeft = kPageWidth - 52;
 // and address bar, inside a one-pixel frame.
 inline constexpr Point kBrowserPageOffset{1, 80};
 inline constexpr Colour kBrowserBar = MakeColour(222, 225, 230);
-RgbImage InBrowserWindow(const RgbImage& page);
+// At a display's scale the browser's bars grow with it and its one-pixel frame stays one pixel.
+inline Point BrowserPageOffset(GameScale scale) {
+  return {kBrowserPageOffset.x, scale.Length(kBrowserPageOffset.y)};
+}
+// The page as the browser shows a game canvas that ignores the device pixel ratio: the page at
+// 100 % enlarged by bilinear filtering to its length at the scale. At 100 % the page itself.
+RgbImage PageAtScale(const RgbImage& page, GameScale scale);
+// The page at the scale drawn into a browser window's surface of any size: the bar's grey
+// everywhere the page does not reach, the page cut off where the window ends.
+void DrawInBrowserWindow(RgbImage& window, const RgbImage& page, GameScale scale);
+// A browser window just large enough for the page at the scale.
+RgbImage InBrowserWindow(const RgbImage& page, GameScale scale = {});
 
 // A button takes clicks a little beyond its face, as the site's buttons do.
 inline constexpr int kButtonReach = 3;

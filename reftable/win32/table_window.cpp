@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/win32/window_dpi.h"
 #include "reftable/screens/page_frame.h"
 
 namespace {
@@ -10,7 +11,9 @@ namespace {
 constexpr char kFrameClass[] = "Chrome_WidgetWin_1";
 constexpr char kPageClass[] = "Chrome_RenderWidgetHostHWND";
 constexpr UINT_PTR kClockTimer = 1;
-constexpr Point kPageOffset = kBrowserPageOffset;
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 // What a browser shows beside a page narrower than its window.
 constexpr COLORREF kBeyondPage = RGB(255, 255, 255);
 
@@ -43,6 +46,24 @@ Owner* OwnerOf(HWND window, UINT message, LPARAM lParam) {
 
 Point PointOf(LPARAM at) {
   return {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+}
+
+// The outer size of a window whose client area is `client`, at the window's DPI where the
+// system can say (Windows 10), else at the system's.
+SIZE OuterSize(SIZE client, DWORD style, int dpi) {
+  using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFunction>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("user32.dll"), "AdjustWindowRectExForDpi")));
+  RECT outer{0, 0, client.cx, client.cy};
+  if (!adjustForDpi || !adjustForDpi(&outer, style, FALSE, 0, static_cast<UINT>(dpi)))
+    AdjustWindowRectEx(&outer, style, FALSE, 0);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// The client area that shows the whole page at the scale, below the browser's bar.
+SIZE ClientFor(PageSize page, GameScale scale) {
+  const Point offset = BrowserPageOffset(scale);
+  return {scale.Length(page.width) + 2 * offset.x, scale.Length(page.height) + offset.y + 1};
 }
 
 }  // namespace
@@ -82,16 +103,24 @@ TableWindow::TableWindow(GinGame& game, TablePlayer& opponent, const TableOption
   RegisterOnce(kFrameClass, FrameProc, 0);
   // Double clicks are the table's language: a card is thrown with one.
   RegisterOnce(kPageClass, PageProc, CS_DBLCLKS);
+  // Made at 100 %, then sized for the DPI of the monitor it came up on, which only the window
+  // can tell.
   const PageSize page = model_.Size();
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  RECT outer{0, 0, page.width + 2 * kPageOffset.x, page.height + kPageOffset.y + 1};
-  AdjustWindowRectEx(&outer, style, FALSE, 0);
-  window_ =
-      CreateWindowExA(0, kFrameClass, kTitle, style, topLeft.x, topLeft.y, outer.right - outer.left,
-                      outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleA(nullptr), this);
-  page_ =
-      CreateWindowExA(0, kPageClass, "", WS_CHILD | WS_VISIBLE, kPageOffset.x, kPageOffset.y,
-                      page.width, page.height, window_, nullptr, GetModuleHandleA(nullptr), this);
+  const SIZE natural = OuterSize(ClientFor(page, {}), style, GameScale::kNaturalDpi);
+  window_ = CreateWindowExA(0, kFrameClass, kTitle, style, topLeft.x, topLeft.y, natural.cx,
+                            natural.cy, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+  scale_ = {DpiOfWindow(window_)};
+  if (!scale_.IsNatural()) {
+    const SIZE outer = OuterSize(ClientFor(page, scale_), style, scale_.dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  const Point offset = BrowserPageOffset(scale_);
+  page_ = CreateWindowExA(0, kPageClass, "", WS_CHILD | WS_VISIBLE, offset.x, offset.y,
+                          scale_.Length(page.width), scale_.Length(page.height), window_, nullptr,
+                          GetModuleHandleA(nullptr), this);
+  LayOutPage();
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
   clock_.Arm();
@@ -126,14 +155,12 @@ LRESULT TableWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       PaintFrame();
       return 0;
-    case WM_SIZE: {
-      // The page area follows the window, as a browser's does; the page keeps its layout.
-      const int width = LOWORD(lParam), height = HIWORD(lParam);
-      MoveWindow(page_, kPageOffset.x, kPageOffset.y, std::max(width - 2 * kPageOffset.x, 0),
-                 std::max(height - kPageOffset.y - 1, 0), TRUE);
-      InvalidateRect(window_, nullptr, FALSE);
+    case WM_SIZE:
+      LayOutPage();
       return 0;
-    }
+    case WM_DPICHANGED:
+      FollowDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_TIMER:
       if (wParam == kClockTimer) {
         clock_.RunDue();
@@ -189,9 +216,39 @@ LRESULT TableWindow::OnPage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(page_, message, wParam, lParam);
 }
 
+// The page area follows the window, as a browser's does, below a bar as tall as the scale makes
+// it; the page keeps its layout.
+void TableWindow::LayOutPage() {
+  if (!page_)
+    return;
+  RECT client;
+  GetClientRect(window_, &client);
+  const Point offset = BrowserPageOffset(scale_);
+  MoveWindow(page_, offset.x, offset.y, std::max<int>(client.right - 2 * offset.x, 0),
+             std::max<int>(client.bottom - offset.y - 1, 0), TRUE);
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+// On a monitor of another DPI the window takes the rectangle the system proposes and draws
+// everything anew at the new scale.
+void TableWindow::FollowDpi(int dpi, const RECT& proposed) {
+  scale_ = {dpi > 0 ? dpi : GameScale::kNaturalDpi};
+  bits_.clear();
+  SetWindowPos(window_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
+               proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOutPage();
+  InvalidateRect(page_, nullptr, FALSE);
+}
+
+// The page pixel under a point of the page child, at the scale the page is drawn at.
+Point TableWindow::PagePoint(LPARAM at) const {
+  const Point inPage = PointOf(at);
+  return {scale_.PagePixel(inPage.x), scale_.PagePixel(inPage.y)};
+}
+
 void TableWindow::Click(LPARAM at, bool doubleClick, bool primary) {
-  model_.PointerAt(PointOf(at));
-  model_.Click({PointOf(at), doubleClick, primary});
+  model_.PointerAt(PagePoint(at));
+  model_.Click({PagePoint(at), doubleClick, primary});
   Refresh();
 }
 
@@ -200,7 +257,7 @@ void TableWindow::PointerAt(LPARAM at) {
     TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, page_, 0};
     tracking_ = TrackMouseEvent(&track) != FALSE;
   }
-  model_.PointerAt(PointOf(at));
+  model_.PointerAt(PagePoint(at));
   Refresh();
 }
 
@@ -209,39 +266,51 @@ void TableWindow::Refresh() {
     InvalidateRect(page_, nullptr, FALSE);
 }
 
-// A tab with the page's title and an address bar, in the browser's light grey.
+// A tab with the page's title and an address bar, in the browser's light grey, at the scale.
 void TableWindow::PaintFrame() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window_, &paint);
   RECT client;
   GetClientRect(window_, &client);
+  const GameScale& s = scale_;
   const HBRUSH bar = CreateSolidBrush(Ref(kBrowserBar));
   const HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
   const HBRUSH edge = CreateSolidBrush(RGB(160, 164, 170));
   FillRect(dc, &client, bar);
-  RECT tab{12, 6, 252, 38};
+  RECT tab{s.Length(12), s.Length(6), s.Length(252), s.Length(38)};
   FillRect(dc, &tab, white);
-  RECT address{90, 44, std::max<LONG>(client.right - 90, 200), 72};
+  RECT address{s.Length(90), s.Length(44),
+               std::max<LONG>(client.right - s.Length(90), s.Length(200)), s.Length(72)};
   FillRect(dc, &address, white);
   FrameRect(dc, &address, edge);
-  RECT frameLine{0, kPageOffset.y - 1, client.right, kPageOffset.y};
+  const int pageTop = BrowserPageOffset(s).y;
+  RECT frameLine{0, pageTop - 1, client.right, pageTop};
   FillRect(dc, &frameLine, edge);
+  // The bar's text grows with the scale, as a browser's does.
+  const HFONT font = CreateFontA(-s.Length(13), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Segoe UI");
+  const HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(32, 33, 36));
-  RECT tabText{tab.left + 12, tab.top, tab.right - 8, tab.bottom};
+  RECT tabText{tab.left + s.Length(12), tab.top, tab.right - s.Length(8), tab.bottom};
   DrawTextA(dc, "Gin Rummy - Ruru Games", -1, &tabText,
             DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-  RECT addressText{address.left + 12, address.top, address.right - 8, address.bottom};
+  RECT addressText{address.left + s.Length(12), address.top, address.right - s.Length(8),
+                   address.bottom};
   DrawTextA(dc, "games.ruru.example/gin-rummy", -1, &addressText,
             DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
   DeleteObject(bar);
   DeleteObject(white);
   DeleteObject(edge);
   EndPaint(window_, &paint);
 }
 
-// The page as one device-independent bitmap, redrawn from the model only when its stamp moved
-// on; beyond the page's own size the window shows the browser's white.
+// The page as one device-independent bitmap at the window's scale, redrawn from the model only
+// when its stamp moved on or the scale changed; beyond the page's own size the window shows the
+// browser's white.
 void TableWindow::PaintPage() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(page_, &paint);
@@ -249,6 +318,7 @@ void TableWindow::PaintPage() {
   if (stamp != shownStamp_ || bits_.empty()) {
     RgbImage page;
     model_.Paint(page);
+    page = PageAtScale(page, scale_);
     bitsWidth_ = page.width;
     bitsHeight_ = page.height;
     bits_.resize(page.pixels.size());

@@ -9,12 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/game_scale.h"
 #include "reftable/host/table_model.h"
 
 // The reference table in a real window shaped like a browser's: a top-level
 // "Chrome_WidgetWin_1" window that draws a tab strip and an address bar, and below them the
 // "Chrome_RenderWidgetHostHWND" page child that shows the model's page and takes the mouse. The
-// opponent's clock runs on the top-level window's timer. It clicks nothing itself.
+// opponent's clock runs on the top-level window's timer. It clicks nothing itself. It draws at
+// its window's DPI as a browser shows a game canvas that ignores the device pixel ratio: the
+// 100 % page enlarged, the mouse taken back to the page pixel under it; moved to a monitor of
+// another DPI, it takes the size the system proposes and draws at the new scale.
 class TableWindow {
  public:
   static constexpr const char* kTitle = "Gin Rummy - Ruru Games - Browser";
@@ -28,6 +32,8 @@ class TableWindow {
   HWND Window() const { return window_; }
   HWND Page() const { return page_; }
   TableModel& Model() { return model_; }
+  // The scale the window draws at: its DPI over 96.
+  GameScale Scale() const { return scale_; }
   // The user closed the window.
   std::function<void()> onClosed;
   // Shows what changed; the page is drawn anew only when the model's stamp moved on. The window
@@ -54,6 +60,9 @@ class TableWindow {
   static LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnFrame(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPage(UINT message, WPARAM wParam, LPARAM lParam);
+  void LayOutPage();
+  void FollowDpi(int dpi, const RECT& proposed);
+  Point PagePoint(LPARAM at) const;
   void PaintFrame();
   void PaintPage();
   void Click(LPARAM at, bool doubleClick, bool primary);
@@ -63,6 +72,7 @@ class TableWindow {
   TableModel model_;
   HWND window_ = nullptr;
   HWND page_ = nullptr;
+  GameScale scale_;
   bool tracking_ = false;  // WM_MOUSELEAVE is asked for
   std::uint64_t shownStamp_ = ~std::uint64_t{0};
   std::vector<std::uint32_t> bits_;  // the page as last drawn, 32-bit BGR rows top down

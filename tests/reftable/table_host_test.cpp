@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "draw/bilinear_scale.h"
 #include "reftable/host/table_host.h"
 #include "reftable/screens/card_table_layout.h"
 #include "reftable/screens/invitation_screen.h"
@@ -35,7 +36,8 @@ constexpr int kPastDoubleClick = 501;
 
 // The user at the mouse: clicks and double clicks at page points of the table's window.
 struct UserAtTable {
-  explicit UserAtTable(bool inviteFirst) : host(desktop, game, opponent, Options(inviteFirst)) {}
+  explicit UserAtTable(bool inviteFirst, const SimDesktopConfig& config = {})
+      : desktop(config), host(desktop, game, opponent, Options(inviteFirst)) {}
 
   static TableHost::Options Options(bool inviteFirst) {
     TableHost::Options options;
@@ -44,11 +46,14 @@ struct UserAtTable {
     return options;
   }
 
+  // The screen pixel that shows a page pixel's top-left corner, at the window's scale.
   Point OnScreen(Point onPage) const {
     Rect window;
     desktop.WindowRect(host.Window(), window);
-    return {window.left + TableHost::kPageOffset.x + onPage.x,
-            window.top + TableHost::kPageOffset.y + onPage.y};
+    const GameScale scale = host.Scale();
+    const Point offset = BrowserPageOffset(scale);
+    return {window.left + offset.x + scale.Length(onPage.x),
+            window.top + offset.y + scale.Length(onPage.y)};
   }
   void Click(Point onPage) {
     desktop.UserMove(OnScreen(onPage));
@@ -271,4 +276,91 @@ TEST(TableHost, ThePageFollowsTheWindowsSize) {
   EXPECT_EQ(page.left, window.left + TableHost::kPageOffset.x);
   EXPECT_EQ(page.right - page.left, 700 - 2 * TableHost::kPageOffset.x);
   EXPECT_EQ(page.bottom - page.top, 500 - TableHost::kPageOffset.y - 1);
+}
+
+// A monitor at 150 %: the browser enlarges the page the table draws at 100 %, and every click
+// and the pointer land on the page pixel the user sees under them.
+TEST(TableHost, AtItsMonitorsScaleThePageIsTheHundredPercentPageEnlarged) {
+  SimDesktopConfig config;
+  config.screens.primaryDpi = 144;
+  config.screens.primaryHeight = 1600;  // the whole window on the screen
+  UserAtTable t(/*inviteFirst=*/true, config);
+  ASSERT_EQ(t.game.StackNextDeal(Stack("AH 2H 3H 5S 5D 5C 9C 9D AC KS",
+                                       "6D 7D 8D TS TC TH 4H KD QH JH", "7C", "2C 9S")),
+            GameError::kNone);
+  t.game.NewGame(1);
+  Rect window, page;
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Window(), window));
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Page(), page));
+  EXPECT_EQ((Rect{page.left - window.left, page.top - window.top, page.right - page.left,
+                  page.bottom - page.top}),
+            (Rect{1, 120, 1272, 1350}));
+  ASSERT_EQ(CardTablePage(PageLayout::kTall).origin, (Point{88, 330}));
+  EXPECT_EQ(t.host.Origin(), (Point{1 + 132, 120 + 495}));  // (88, 330) by 3/2
+
+  const auto invitation = [](bool lit) {
+    InvitationView view;
+    view.layout = PageLayout::kTall;
+    view.buttonLit = lit;
+    return ScaleBilinear(RenderInvitation(view), 1272, 1350);
+  };
+  EXPECT_TRUE(t.PageShown().pixels == invitation(false).pixels);
+  const Point robot = t.Centre(kInvitationPlayRobot, InvitationOrigin(PageLayout::kTall));
+  t.desktop.UserMove(t.OnScreen(robot));
+  EXPECT_TRUE(t.PageShown().pixels == invitation(true).pixels);
+
+  // The button, then the upcard taken and a card thrown, where the enlarged page shows them.
+  t.Click(robot);
+  ASSERT_EQ(t.host.Screen(), TableScreen::kCardTable);
+  EXPECT_TRUE(t.PageShown().pixels ==
+              ScaleBilinear(RenderCardTable(t.host.View()), 1272, 1350).pixels);
+  t.DoubleClick(t.Pile());          // takes 7C
+  t.DoubleClick(t.HandCard("KS"));  // and throws KS
+  EXPECT_EQ(MaskOf(t.game.Hand(0)), Mask("AH 2H 3H 5S 5D 5C 9C 9D AC 7C"));
+  EXPECT_EQ(t.game.ToMove(), 1);
+  EXPECT_EQ(t.host.StrayClicks(), 0);
+}
+
+// Dragged onto a monitor of another DPI, the window takes the size the system proposes and
+// draws at that DPI from its next paint, its page below a bar of that monitor's height, and takes
+// clicks at that scale; back on the first monitor it is what it was.
+TEST(TableHost, AWindowMovedOntoAMonitorOfAnotherDpiDrawsAtIt) {
+  SimDesktopConfig config;
+  config.screens.secondWidth = 1920;
+  config.screens.secondHeight = 1600;  // the enlarged window's height
+  config.screens.secondDpi = 144;
+  UserAtTable t(/*inviteFirst=*/true, config);
+  InvitationView view;
+  view.layout = PageLayout::kTall;
+  const RgbImage atHundred = RenderInvitation(view);
+  EXPECT_TRUE(t.PageShown().pixels == atHundred.pixels);
+
+  Rect before, after, page;
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Window(), before));
+  const int width = before.right - before.left, height = before.bottom - before.top;
+  t.desktop.MoveWindow(t.host.Window(), {1960, 30, 1960 + width, 30 + height});
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Window(), after));
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Page(), page));
+  EXPECT_EQ((Rect{after.left, after.top, after.right - after.left, after.bottom - after.top}),
+            (Rect{1960, 30, 1275, 1472}));  // 850 × 981, by 3/2
+  EXPECT_EQ((Rect{page.left, page.top, page.right - page.left, page.bottom - page.top}),
+            (Rect{1961, 150, 1273, 1351}));
+  // The enlarged page, with the browser's grey in the pixel the proposed size has to spare.
+  const RgbImage enlarged = ScaleBilinear(atHundred, 1272, 1350);
+  const RgbImage shown = t.PageShown();
+  bool same = true;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x)
+      same = same && shown.At(x, y) == (x < 1272 && y < 1350 ? enlarged.At(x, y) : kBrowserBar);
+  EXPECT_TRUE(same);
+
+  t.Click(t.Centre(kInvitationPlayRobot, InvitationOrigin(PageLayout::kTall)));
+  EXPECT_EQ(t.host.Screen(), TableScreen::kCardTable);
+  EXPECT_EQ(t.host.StrayClicks(), 0);
+
+  t.desktop.MoveWindow(t.host.Window(),
+                       {before.left, before.top, before.left + 1275, before.top + 1472});
+  ASSERT_TRUE(t.desktop.WindowRect(t.host.Window(), after));
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(t.PageShown().pixels == RenderCardTable(t.host.View()).pixels);
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "draw/bilinear_scale.h"
+#include "reftable/screens/page_frame.h"
 #include "tests/settings/temp_folder.h"
 #include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
@@ -132,12 +134,43 @@ TEST(Render, WritesTheSamePageForTheSameSeed) {
   EXPECT_EQ(page->height, 900);
 }
 
+// A display at 125 % or 150 %: the page as the browser enlarges it, the origin where it lands.
+TEST(Render, WritesTheScreenshotOfADisplayAtAScale) {
+  TempFolder folder;
+  const std::string natural = folder.File("natural.png"), scaled = folder.File("scaled.png");
+  RenderCommand(Words("--seed 5 --layout site --hand AH,2C --pile 7D --out " + natural));
+  const std::optional<RgbImage> page = ReadPngFile(natural);
+  ASSERT_TRUE(page);
+  const struct {
+    std::string options;
+    std::string json;
+    RgbImage picture;
+  } cases[] = {
+      {"--scale 1.5", R"({"width": 1272, "height": 900, "origin": [93, 51], "kind": 5, "seed": 5})",
+       ScaleBilinear(*page, 1272, 900)},
+      {"--scale 1.25 --browser",
+       R"({"width": 1062, "height": 851, "origin": [79, 143], "kind": 5, "seed": 5})",
+       InBrowserWindow(*page, GameScale{120})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(RenderCommand(Words("--seed 5 --layout site --hand AH,2C --pile 7D --out " + scaled +
+                                  " " + c.options)),
+              c.json);
+    const std::optional<RgbImage> shot = ReadPngFile(scaled);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(shot->pixels == c.picture.pixels);
+  }
+}
+
 TEST(Render, BadCommandLinesAreRefused) {
   TempFolder folder;
   const std::string png = " --out " + folder.File("x.png");
   const char* renders[] = {
       "--screen dialog",     "--layout wide", "--knock-limit 11",    "--hand AH,AH",
       "--hand AH --pile AH", "--pile XX",     "--opponent-cards 12", "stray",
+      "--scale 0.75",        "--scale 2.01",  "--scale 1,5",         "--scale 1.",
+      "--scale abc",
   };
   for (const char* line : renders)
     EXPECT_THROW(RenderCommand(Words(line + png)), UsageError) << line;
