@@ -34,6 +34,13 @@ bool UserTookThePointer(const Platform& platform, Point placed) {
   return std::abs(now.x - placed.x) > 2 || std::abs(now.y - placed.y) > 2;
 }
 
+// The game's window moved or changed its size after the pointer was put on its point (the user
+// dragged it, or the browser was closed): the press would land on something else.
+bool WindowMovedFrom(const Platform& platform, WindowHandle window, const Rect& placed) {
+  Rect now;
+  return !platform.WindowRect(window, now) || !(now == placed);
+}
+
 }  // namespace
 
 void MoveCursorAbs(Platform& platform, int x, int y) {
@@ -65,15 +72,17 @@ bool ClickInRect(Platform& platform, RandomSource& random, WindowHandle window, 
     return false;
 
   const Point saved = platform.CursorPos();
+  Rect placed;
+  platform.WindowRect(window, placed);
   WindowToScreen(platform, window, point);
   MoveCursorAbs(platform, point.x, point.y);
   platform.Sleep(timing.settleDelayMs);
-  if (UserTookThePointer(platform, point))
+  if (UserTookThePointer(platform, point) || WindowMovedFrom(platform, window, placed))
     return false;
   PressAndRelease(platform, random, adjusted, timing.holdMs);
   if (doubleClick) {
     platform.Sleep(10);
-    if (UserTookThePointer(platform, point))
+    if (UserTookThePointer(platform, point) || WindowMovedFrom(platform, window, placed))
       return false;
     PressAndRelease(platform, random, adjusted, timing.holdMs);
   }

@@ -292,6 +292,10 @@ void SimDesktop::ScheduleUser(std::uint32_t atTick, const SimUserAction& action)
   loop_.Clock().SetAlarm(loop_.Clock().MomentOf(atTick), [this, action] { DoUser(action); });
 }
 
+void SimDesktop::ScheduleElsewhere(std::uint32_t atTick, std::function<void()> action) {
+  loop_.Clock().SetAlarm(loop_.Clock().MomentOf(atTick), std::move(action));
+}
+
 // Time and messages.
 
 std::uint32_t SimDesktop::TickCount() const {

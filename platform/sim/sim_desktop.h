@@ -106,6 +106,9 @@ class SimDesktop final : public Platform {
   void UserMove(Point screenPoint);
   void UserRelease(SimButton button = SimButton::kPrimary);
   void ScheduleUser(std::uint32_t atTick, const SimUserAction& action);
+  // What another program does at that moment, whatever the program's own thread is doing (even
+  // sleeping): a browser moving its window, say.
+  void ScheduleElsewhere(std::uint32_t atTick, std::function<void()> action);
 
   // A message for the program's thread, such as a press of one of its buttons: it runs at the
   // first PumpMessages once posted, or once the clock has reached `atTick`.

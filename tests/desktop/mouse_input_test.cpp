@@ -193,6 +193,21 @@ TEST_F(MouseInputTest, NoPressOnceTheUserHasTakenThePointer) {
   }
 }
 
+// The game's window moves while the pointer settles on its point, or between the two presses of
+// a double click: the point now lies on something else, and no button goes down there.
+TEST_F(MouseInputTest, NoPressOnceTheWindowHasMovedFromUnderThePointer) {
+  for (const std::uint32_t movedAfterMs : {5u, 50u}) {  // settling; between the clicks
+    SCOPED_TRACE(movedAfterMs);
+    desktop.MoveWindow(window, kWindowRect);
+    clicks.clear();
+    desktop.ScheduleElsewhere(desktop.TickCount() + movedAfterMs, [this] {
+      desktop.MoveWindow(window, {140, 200, 640, 700});
+    });
+    EXPECT_FALSE(Click({300, 100, 301, 101}, true, {true, 100, 25, 17}));
+    EXPECT_EQ(clicks.size(), movedAfterMs < 25 ? 0u : 1u);
+  }
+}
+
 TEST_F(MouseInputTest, NothingIsSentToAClosedWindowButThePointIsDrawn) {
   std::srand(7);
   std::rand();
