@@ -2,12 +2,22 @@
 
 #include "vision/pixel_probes.h"
 
+namespace {
+
+constexpr int kEdgeAllowance = 20;  // percent
+
+}  // namespace
+
 RgbImage CaptureProbes::CaptureRect(const Rect& rect) const {
   return CutRect(capture_.image, rect);
 }
 
+// An exact search finds a crisp picture where it was captured. Enlarged, every sharp edge of it
+// falls between screen pixels at a phase of its own, and the edges' mixed colours differ beyond
+// any tolerance from the picture made for the scale; at a scale an exact search allows for the
+// edges as the tolerant ones do.
 bool CaptureProbes::FindTemplate(int number, const Rect& rect, Point& point) const {
-  return FindTemplateTolerant(number, rect, point, 0);
+  return FindTemplateTolerant(number, rect, point, scale_.IsNatural() ? 0 : kEdgeAllowance);
 }
 
 // Enlarged by the browser, a picture blurs, and its neighbours one pixel aside often pass a

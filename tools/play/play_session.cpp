@@ -13,6 +13,17 @@ constexpr std::uint32_t kQuestionEveryMs = 75'000;
 
 }  // namespace
 
+// A display scaled to 150 or 200 % is a large one (a 4K screen at 200 % shows 1920 × 1080
+// of the page's pixels): the screen grows with the scale, and Tavlo's window stays clear of
+// the enlarged table.
+SimDesktopConfig PlaySession::Desktop(const PlayOptions& options) {
+  SimDesktopConfig config;
+  config.screens.primaryWidth = options.scale.Length(config.screens.primaryWidth);
+  config.screens.primaryHeight = options.scale.Length(config.screens.primaryHeight);
+  config.screens.primaryDpi = options.scale.dpi;
+  return config;
+}
+
 TableHost::Options PlaySession::HostOptions(const PlayOptions& options) {
   TableHost::Options host;
   host.layout = options.layout;
@@ -32,10 +43,11 @@ SettingsValues PlaySession::Settings(const PlayOptions& options) {
 }
 
 PlaySession::PlaySession(const PlayOptions& options)
-    : game(GameConfig{options.seed}),
+    : desktop(Desktop(options)),
+      game(GameConfig{options.seed}),
       opponent(options.seed + 1, 300),
       host(desktop, game, opponent, HostOptions(options)),
-      window(desktop, {1000, 40}),
+      window(desktop, {options.scale.Length(1000), 40}),
       tavlo(desktop, window, Settings(options), FixedSeed(options.seed)),
       options_(options) {
   tavlo.flags.alwaysPlayAgain = options.alwaysPlayAgain;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_scale.h"
 #include "base/geometry.h"
 #include "engine/card.h"
 
@@ -45,3 +46,7 @@ CardList ParseCardList(const std::string& text);
 // The rectangle option `name` as L,T,R,B (inclusive), inside a picture of the given size; the
 // whole picture when the option is absent.
 Rect ParseRect(const LabArgs& args, const std::string& name, int width, int height);
+
+// "--scale 1.25": the display's scale, a decimal from 1 to 2 (100 % when absent); the DPI is 96
+// times it, rounded.
+GameScale ScaleOption(const LabArgs& args);

@@ -29,7 +29,7 @@ const char kUsage[] =
     "         [--taken-by-opponent \"CARDS\"] [--discarded-by-me \"CARDS\"]\n"
     "  glyphs IMAGE.png [--rect L,T,R,B] --text RRGGBB --background RRGGBB [--tolerance N]\n"
     "  find IMAGE.png TEMPLATE.png [--rect L,T,R,B] [--tolerance N] [--allowance P]\n"
-    "  read SCREENSHOT.png [MORE.png ...] [--page L,T,R,B]\n"
+    "  read SCREENSHOT.png [MORE.png ...] [--page L,T,R,B] [--scale S]\n"
     "  drift [--deals N] [--seed S] [--keep DIR]\n"
     "  scales [--deals N] [--seed S] [--keep DIR]\n"
     "  duel --games N --seed S [--knock-limit 10|upcard] [--opponent engine|baseline]\n"
@@ -50,7 +50,7 @@ const char kUsage[] =
     "  capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]\n"
     "          [--hand \"CARDS\"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]\n"
     "          NAME: table, questions, result, game-over, invitation, lobby, site\n"
-    "  play --games N [--seed S] [--layout site|tall] [--speed 1..10] [--faults]\n"
+    "  play --games N [--seed S] [--layout site|tall] [--scale S] [--speed 1..10] [--faults]\n"
     "       [--frames DIR]\n"
     "  pictures [--out DIR] [--panel FILE.png] [--icons DIR]\n"
     "Cards are a rank letter then a suit letter: TH, AS, 7C. Rectangles are inclusive.\n";

@@ -23,6 +23,7 @@ PlayOptions ParseOptions(const LabArgs& args) {
   if (layout != "site" && layout != "tall")
     throw UsageError("--layout takes site or tall");
   options.layout = layout == "site" ? PageLayout::kSite : PageLayout::kTall;
+  options.scale = ScaleOption(args);
   options.playSpeed = args.Int("--speed", 1);
   if (options.playSpeed < 1 || options.playSpeed > 10)
     throw UsageError("--speed takes a number from 1 to 10");
@@ -32,7 +33,8 @@ PlayOptions ParseOptions(const LabArgs& args) {
 }  // namespace
 
 std::string PlayCommand(const std::vector<std::string>& words) {
-  const LabArgs args(words, {"--faults"}, {"--games", "--seed", "--layout", "--speed", "--frames"});
+  const LabArgs args(words, {"--faults"},
+                     {"--games", "--seed", "--layout", "--scale", "--speed", "--frames"});
   if (!args.Positional().empty())
     throw UsageError("unexpected " + args.Positional().front());
   const int games = args.Int("--games", 1);

@@ -20,7 +20,7 @@ RgbImage ReadScreenshot(const std::string& file) {
 }  // namespace
 
 std::string ReadCommand(const std::vector<std::string>& words) {
-  const LabArgs args(words, {}, {"--page"});
+  const LabArgs args(words, {}, {"--page", "--scale"});
   if (args.Positional().empty())
     throw UsageError("read takes one or more screenshots");
   std::vector<RgbImage> pictures;
@@ -34,7 +34,7 @@ std::string ReadCommand(const std::vector<std::string>& words) {
   if (args.Has("--page"))
     page = ParseRect(args, "--page", width, height);
 
-  ScreenshotReader reader(width, height, page);
+  ScreenshotReader reader(width, height, page, ScaleOption(args).dpi);
   const GameScreen& screen = reader.Screen();
   const TableMemory& memory = reader.Memory();
   std::string lines;

@@ -37,36 +37,6 @@ int RangedInt(const LabArgs& args, const std::string& name, int fallback, int lo
   return value;
 }
 
-// "--scale 1.25": the display's scale, a decimal from 1 to 2; the DPI is 96 times it, rounded.
-GameScale Scale(const LabArgs& args) {
-  const std::string text = args.Value("--scale", "1");
-  const std::size_t point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-  const auto digits = [](const std::string& part) {
-    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const bool decimal = !whole.empty() && whole.size() <= 3 && digits(whole) &&
-                       (point == std::string::npos || (!fraction.empty() && digits(fraction)));
-  if (!decimal)
-    throw UsageError("--scale takes a decimal number from 1 to 2, such as 1.25");
-  // The DPI's halves fall on scales of six decimals at most (odd 64ths), so digits beyond the
-  // ninth cannot move it; they only tell 2 from a hair above it.
-  const std::string kept = fraction.substr(0, 9);
-  std::int64_t denominator = 1, numerator = std::stoll(whole);
-  for (const char digit : kept) {
-    numerator = numerator * 10 + (digit - '0');
-    denominator *= 10;
-  }
-  const bool beyondKept = fraction.find_first_not_of('0', kept.size()) != std::string::npos;
-  if (numerator < denominator || numerator > 2 * denominator ||
-      (numerator == 2 * denominator && beyondKept))
-    throw UsageError("--scale takes a number from 1 to 2, not " + text);
-  const std::int64_t dpi =
-      (2 * numerator * GameScale::kNaturalDpi + denominator) / (2 * denominator);
-  return {static_cast<int>(dpi)};
-}
-
 PageLayout Layout(const LabArgs& args) {
   const std::string layout = args.Value("--layout", "site");
   if (layout != "site" && layout != "tall")
@@ -239,7 +209,7 @@ std::string RenderCommand(const std::vector<std::string>& words) {
     throw UsageError("render takes options only, not '" + args.Positional()[0] + "'");
   if (!args.Has("--out"))
     throw UsageError("render needs --out FILE.png");
-  const GameScale scale = Scale(args);
+  const GameScale scale = ScaleOption(args);
   RenderedScreen rendered = renderer->render(args);
   // The screenshot of a display at the scale: the page as the browser enlarges it, and so where
   // its origin lands.
