@@ -3,6 +3,7 @@
 // desktop's capture of the hosted table that each tick of play starts with.
 #include <benchmark/benchmark.h>
 
+#include "draw/bilinear_scale.h"
 #include "reftable/baseline_opponent.h"
 #include "reftable/host/table_host.h"
 
@@ -57,6 +58,24 @@ BENCHMARK_CAPTURE(ReadScreen, lobby, {RenderLobby({})})->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(ReadScreen, site_dialog,
                   {RenderSiteHome(PageLayout::kSite), DialogPage(SiteDialog::kContinueGame)})
     ->Unit(benchmark::kMicrosecond);
+
+// The card table read on a display scaled to DPI / 96, the page enlarged as the browser does it;
+// the pictures and glyphs made for the scale are made by the reads before the timed ones.
+void ReadScaledCardTable(benchmark::State& state, int dpi) {
+  const RgbImage page = CardTable();
+  const GameScale scale{dpi};
+  TableWorld world(ScaleBilinear(page, scale.Length(page.width), scale.Length(page.height)), dpi);
+  for (int read = 0; read < 8; ++read)
+    world.screen.ReadTable();
+  if (!world.screen.IsGameLocated() || !world.screen.LastReadReliable())
+    state.SkipWithError("card table not read");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.screen.ReadTable());
+}
+
+BENCHMARK_CAPTURE(ReadScaledCardTable, at_100_percent, 96)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScaledCardTable, at_150_percent, 144)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScaledCardTable, at_200_percent, 192)->Unit(benchmark::kMicrosecond);
 
 // The capture of the table's window that a tick of AutoPlay makes: most ticks find the table as
 // the last one left it; after a move the table draws itself anew.
