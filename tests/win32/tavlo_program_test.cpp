@@ -11,7 +11,7 @@
 
 #include "app/win32/resource_ids.h"
 #include "app/win32/skin_bitmaps.h"
-#include "platform/win32/window_dpi.h"
+#include "tests/win32/program_folder.h"
 #include "tests/win32/skin_test_window.h"
 #include "tools/win32/desktop_driver.h"
 #include "tools/win32/program_runs.h"
@@ -56,87 +56,11 @@ bool ShowsStatistics(HWND window, int games, int won) {
   return true;
 }
 
-std::string StatusText(HWND window) {
-  char text[1024] = "";
-  GetDlgItemTextA(window, IDC_STATUS_TEXT, text, sizeof text);
-  return text;
-}
-
 std::string ReadSetting(const std::string& ini, const char* section, const char* key) {
   char value[64] = "";
   GetPrivateProfileStringA(section, key, "", value, sizeof value, ini.c_str());
   return value;
 }
-
-// Games to their end, judged by the table's log, which grows with every move: a table on which
-// nothing moves for a minute hangs.
-void PlayGames(const std::string& tableLog, HWND window, int games) {
-  long long lastMoves = -1;
-  DWORD lastChange = GetTickCount();
-  while (LastTally(tableLog).games < games) {
-    Sleep(1000);
-    const Tally tally = LastTally(tableLog);
-    if (tally.moves != lastMoves) {
-      lastMoves = tally.moves;
-      lastChange = GetTickCount();
-    }
-    ASSERT_LT(GetTickCount() - lastChange, 60'000u)
-        << "nothing moved for a minute; the table's last line: " << tally.line
-        << "; Tavlo says: " << StatusText(window);
-  }
-}
-
-// The display's scaling as a user sets it, for the programs started while it lasts: LogPixels
-// in HKCU\Control Panel\Desktop, put back as it was at the end.
-class DisplayScaling {
- public:
-  explicit DisplayScaling(DWORD dpi) {
-    RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
-                    KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
-    DWORD size = sizeof old_;
-    had_ = RegQueryValueExA(key_, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
-                            &size) == ERROR_SUCCESS;
-    RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                   sizeof dpi);
-  }
-  ~DisplayScaling() {
-    if (had_)
-      RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
-                     sizeof old_);
-    else
-      RegDeleteValueA(key_, "LogPixels");
-    RegCloseKey(key_);
-  }
-  DisplayScaling(const DisplayScaling&) = delete;
-  DisplayScaling& operator=(const DisplayScaling&) = delete;
-
- private:
-  HKEY key_ = nullptr;
-  DWORD old_ = 0;
-  bool had_ = false;
-};
-
-// tavlo.exe in a folder of its own, so that its settings file is the test's.
-class ProgramFolder {
- public:
-  ProgramFolder() : folder_(TempPath("tavlo-e2e-" + std::to_string(GetCurrentProcessId()))) {
-    CreateDirectoryA(folder_.c_str(), nullptr);
-    CopyFileA(WindowsPath(TAVLO_PATH).c_str(), Program().c_str(), FALSE);
-    WritePrivateProfileStringA("SPEED", "PlaySpeed:", "1", Settings().c_str());
-    WritePrivateProfileStringA("GENERAL", "MinimizeToTray:", "0", Settings().c_str());
-  }
-  ~ProgramFolder() {
-    for (const std::string& file : {Program(), Settings(), Log()})
-      DeleteFileA(file.c_str());
-    RemoveDirectoryA(folder_.c_str());
-  }
-  std::string Program() const { return folder_ + "\\tavlo.exe"; }
-  std::string Settings() const { return folder_ + "\\Korvane.ini"; }
-  std::string Log() const { return folder_ + "\\statistics.jsonl"; }
-
- private:
-  std::string folder_;
-};
 
 }  // namespace
 
@@ -236,42 +160,6 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   EXPECT_TRUE(WaitFor(3000, [&] { return IsWindowVisible(window) && !IsIconic(window); }));
 
   // "Exit" ends the program.
-  PostMessageW(window, WM_COMMAND, ID_APP_EXIT, 0);
-  EXPECT_TRUE(tavlo.Ended(10'000));
-}
-
-// A user's display at 150 %: the browser draws the page at 144 DPI, enlarged, and Tavlo finds,
-// reads and plays it there with the pictures and glyphs it makes for the scale.
-TEST(TavloProgramUnderWine, PlaysTwoGamesOnADisplayScaledTo150Percent) {
-  const DisplayScaling scaling(144);
-  const std::string tableLog = TempPath("tavlo-e2e-table-150.jsonl");
-  DeleteFileA(tableLog.c_str());
-  ChildProgram table(WindowsPath(RURU_TABLE_PATH),
-                     "--layout site --seed 5 --opponent-ms 150 --log \"" + tableLog + "\"");
-  ASSERT_TRUE(table.Started());
-  const HWND browser = WaitForWindow(nullptr, "Gin Rummy - Ruru Games - Browser", 30'000);
-  ASSERT_NE(browser, nullptr);
-  ASSERT_EQ(DpiOfWindow(browser), 144);
-  // The enlarged game at the screen's right edge, Tavlo's window left of it.
-  ASSERT_TRUE(WaitFor(5000, [&] {
-    const RECT r = ScreenRectOf(browser);
-    return r.right - r.left > 1272;
-  }));
-  const RECT page = ScreenRectOf(browser);
-  const int left = GetSystemMetrics(SM_CXSCREEN) - (page.right - page.left);
-  SetWindowPos(browser, nullptr, left, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  ProgramFolder folder;
-  ChildProgram tavlo(folder.Program(), "");
-  ASSERT_TRUE(tavlo.Started());
-  const HWND window = WaitForTavlo(30'000);
-  ASSERT_NE(window, nullptr);
-  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ASSERT_LE(ScreenRectOf(window).right, left) << "Tavlo's window covers the game";
-
-  ASSERT_TRUE(SwitchAutoPlay(window, true, 60'000));
-  ASSERT_NO_FATAL_FAILURE(PlayGames(tableLog, window, 2));
-  SaveScreenshot(ScreenshotFolder(), "6-two-games-at-150-percent");
-  EXPECT_EQ(LastTally(tableLog).strayClicks, 0);
   PostMessageW(window, WM_COMMAND, ID_APP_EXIT, 0);
   EXPECT_TRUE(tavlo.Ended(10'000));
 }
