@@ -17,6 +17,7 @@
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/read_command.h"
 #include "tools/tavlo_lab/render_command.h"
+#include "tools/tavlo_lab/scales_command.h"
 #include "vision/glyph_table.h"
 #include "vision/png_codec.h"
 #include "vision/template_store.h"
@@ -308,4 +309,26 @@ TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {
     }
   }
   EXPECT_EQ(levels, static_cast<int>(DriftLevels().size()));
+}
+
+TEST(Scales, EveryScaleReadsItsDealsExactlyAndNoneIsActedOnWrong) {
+  const std::string report = ScalesCommand(Words("--deals 2 --seed 1"));
+  int rows = 0;
+  for (std::size_t at = report.find("{\"scale\": \""); at != std::string::npos;
+       at = report.find("{\"scale\": \"", at + 1), ++rows) {
+    char scale[16] = "", drift[16] = "";
+    int exact = -1, withheld = -1, wrong = -1;
+    ASSERT_EQ(
+        std::sscanf(
+            report.c_str() + at,
+            R"({"scale": "%15[^"]", "drift": "%15[^"]", "exact": %d, "withheld": %d, "wrong": %d)",
+            scale, drift, &exact, &withheld, &wrong),
+        5);
+    SCOPED_TRACE(std::string(scale) + " " + drift);
+    if (std::string(drift) == "none") {
+      EXPECT_EQ(exact, 2);
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  EXPECT_EQ(rows, 10);  // five scales, each as drawn and drifted
 }

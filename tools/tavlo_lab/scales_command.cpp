@@ -70,7 +70,7 @@ std::string ScalesCommand(const std::vector<std::string>& words) {
       const ReadTally& tally = withDrift ? drifted[k] : plain[k];
       rows.push_back(JsonObject()
                          .Field("scale", Percent(kDpis[k]))
-                         .Field("drift", withDrift ? "mild" : "none")
+                         .Field("drift", std::string(withDrift ? "mild" : "none"))
                          .Field("exact", tally.exact)
                          .Field("withheld", tally.withheld)
                          .Field("wrong", tally.wrong)
