@@ -51,6 +51,15 @@ Point SimScreenLayout::ClampToMonitors(Point p) const {
   return best;
 }
 
+SimScreenLayout SimScreenLayout::ScaledDisplay(int dpi) {
+  SimScreenLayout layout;
+  const GameScale scale{dpi};
+  layout.primaryWidth = scale.Length(layout.primaryWidth);
+  layout.primaryHeight = scale.Length(layout.primaryHeight);
+  layout.primaryDpi = dpi;
+  return layout;
+}
+
 int SimScreenLayout::DpiAt(const Rect& r) const {
   const std::vector<Rect> monitors = Monitors();
   const int dpis[] = {primaryDpi, secondDpi};

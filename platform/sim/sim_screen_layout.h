@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/game_scale.h"
 #include "base/geometry.h"
 
 // The monitors of the simulated desktop: the primary one at the screen origin and optionally a
@@ -13,6 +14,10 @@ struct SimScreenLayout {
   int secondHeight = 0;
   int primaryDpi = 96;  // 96 is 100 % scaling
   int secondDpi = 96;
+
+  // One monitor at a DPI, as large as a display scaled up shows 1920 × 1080 at (a 4K screen at
+  // 200 %, say), so that an enlarged game still fits on it.
+  static SimScreenLayout ScaledDisplay(int dpi);
 
   std::vector<Rect> Monitors() const;
   Rect VirtualScreen() const;

@@ -9,16 +9,8 @@
 // display is a large one scaled up, and the page shown is drawn for it.
 struct TableWorld {
   explicit TableWorld(const RgbImage& page, int dpi = GameScale::kNaturalDpi)
-      : desktop(Display(dpi)), browser(desktop, {60, 40}, page) {}
-
-  static SimDesktopConfig Display(int dpi) {
-    SimDesktopConfig config;
-    const GameScale scale{dpi};
-    config.screens.primaryWidth = scale.Length(config.screens.primaryWidth);
-    config.screens.primaryHeight = scale.Length(config.screens.primaryHeight);
-    config.screens.primaryDpi = dpi;
-    return config;
-  }
+      : desktop(SimDesktopConfig{SimScreenLayout::ScaledDisplay(dpi)}),
+        browser(desktop, {60, 40}, page) {}
 
   SimDesktop desktop;
   RandomSource random{FixedSeed(1)};

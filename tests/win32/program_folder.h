@@ -9,6 +9,11 @@
 #include "app/win32/resource_ids.h"
 #include "tools/win32/program_runs.h"
 
+// Where the whole-program tests keep their screenshots, with the tests' others.
+inline std::string ScreenshotFolder() {
+  return WindowsPath(SCREENSHOT_FOLDER);
+}
+
 // The status line under Tavlo's panel, as the window shows it.
 inline std::string StatusText(HWND window) {
   char text[1024] = "";

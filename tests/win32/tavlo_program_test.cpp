@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kGames = 5;
 
-std::string ScreenshotFolder() {
-  return WindowsPath(SCREENSHOT_FOLDER);
-}
-
 bool Same(const RgbImage& a, const RgbImage& b) {
   return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }

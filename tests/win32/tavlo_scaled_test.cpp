@@ -10,14 +10,6 @@
 #include "tools/win32/desktop_driver.h"
 #include "tools/win32/program_runs.h"
 
-namespace {
-
-std::string ScreenshotFolder() {
-  return WindowsPath(SCREENSHOT_FOLDER);
-}
-
-}  // namespace
-
 // A user's display at 150 %: the browser draws the page at 144 DPI, enlarged, and Tavlo finds,
 // reads and plays it there with the pictures and glyphs it makes for the scale.
 TEST(TavloOnAScaledDisplay, PlaysTwoGamesAt150Percent) {

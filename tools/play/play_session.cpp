@@ -13,17 +13,6 @@ constexpr std::uint32_t kQuestionEveryMs = 75'000;
 
 }  // namespace
 
-// A display scaled to 150 or 200 % is a large one (a 4K screen at 200 % shows 1920 × 1080
-// of the page's pixels): the screen grows with the scale, and Tavlo's window stays clear of
-// the enlarged table.
-SimDesktopConfig PlaySession::Desktop(const PlayOptions& options) {
-  SimDesktopConfig config;
-  config.screens.primaryWidth = options.scale.Length(config.screens.primaryWidth);
-  config.screens.primaryHeight = options.scale.Length(config.screens.primaryHeight);
-  config.screens.primaryDpi = options.scale.dpi;
-  return config;
-}
-
 TableHost::Options PlaySession::HostOptions(const PlayOptions& options) {
   TableHost::Options host;
   host.layout = options.layout;
@@ -43,7 +32,7 @@ SettingsValues PlaySession::Settings(const PlayOptions& options) {
 }
 
 PlaySession::PlaySession(const PlayOptions& options)
-    : desktop(Desktop(options)),
+    : desktop(SimDesktopConfig{SimScreenLayout::ScaledDisplay(options.scale.dpi)}),
       game(GameConfig{options.seed}),
       opponent(options.seed + 1, 300),
       host(desktop, game, opponent, HostOptions(options)),

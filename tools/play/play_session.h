@@ -17,7 +17,8 @@
 struct PlayOptions {
   unsigned seed = 1;
   PageLayout layout = PageLayout::kTall;
-  // The display's scale: the table's browser draws its page at it, and Tavlo reads it there.
+  // The display's scale: the table's browser draws its page at it, and Tavlo reads it there. The
+  // simulated screen is as large as a scaled display's.
   GameScale scale{};
   int playSpeed = 1;
   bool alwaysPlayAgain = true;
@@ -78,7 +79,6 @@ class PlaySession {
   const RgbImage& PanelImage() const { return panelImage_; }
 
  private:
-  static SimDesktopConfig Desktop(const PlayOptions& options);
   static TableHost::Options HostOptions(const PlayOptions& options);
   static SettingsValues Settings(const PlayOptions& options);
   void OnTimer(int id);

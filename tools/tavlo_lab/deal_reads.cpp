@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <vector>
 
 #include "reftable/screens/card_table_record.h"
+#include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/screenshot_reader.h"
 
 namespace {
@@ -43,6 +45,19 @@ bool ReadsAsDrawn(const ScreenshotReader& reader, const TableRecord& record,
 }
 
 }  // namespace
+
+CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words) {
+  const LabArgs args(words, {}, {"--deals", "--seed", "--keep"});
+  CorpusOptions options;
+  options.deals = args.Int("--deals", 40);
+  if (options.deals < 1 || options.deals > 10000)
+    throw UsageError("--deals takes a number from 1 to 10000");
+  options.firstSeed = static_cast<unsigned>(args.Int("--seed", 1));
+  options.keep = args.Value("--keep");
+  if (!options.keep.empty())
+    std::filesystem::create_directories(options.keep);
+  return options;
+}
 
 CardTableView DealView(unsigned seed) {
   std::mt19937 random(seed);

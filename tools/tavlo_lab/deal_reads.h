@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
@@ -8,6 +9,16 @@
 
 // The corpus the reading commands measure with: deals of the reference card table drawn from a
 // seed alone (both page layouts, every moment of a turn), and how a read of one is judged.
+
+// The corpus commands' options: --deals N (1 to 10000, 40 when absent), --seed S (the first
+// deal's seed, 1 when absent) and --keep DIR (made when given: where the pictures of the reads
+// that are not exact go).
+struct CorpusOptions {
+  int deals = 40;
+  unsigned firstSeed = 1;
+  std::string keep;
+};
+CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words);
 
 // One deal drawn at one moment, from its seed alone.
 CardTableView DealView(unsigned seed);

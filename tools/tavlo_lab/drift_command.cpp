@@ -1,22 +1,12 @@
 #include "tools/tavlo_lab/drift_command.h"
 
-#include <filesystem>
-
 #include "tools/tavlo_lab/deal_reads.h"
 #include "tools/tavlo_lab/image_drift.h"
 #include "tools/tavlo_lab/json_writer.h"
-#include "tools/tavlo_lab/lab_args.h"
 #include "vision/png_codec.h"
 
 std::string DriftCommand(const std::vector<std::string>& words) {
-  const LabArgs args(words, {}, {"--deals", "--seed", "--keep"});
-  const int deals = args.Int("--deals", 40);
-  if (deals < 1 || deals > 10000)
-    throw UsageError("--deals takes a number from 1 to 10000");
-  const unsigned firstSeed = static_cast<unsigned>(args.Int("--seed", 1));
-  const std::string keep = args.Value("--keep");
-  if (!keep.empty())
-    std::filesystem::create_directories(keep);
+  const auto [deals, firstSeed, keep] = ParseCorpusOptions(words);
 
   const std::vector<ImageDrift> levels = DriftLevels();
   std::vector<ReadTally> counts(levels.size());
