@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kZoomResetDelayMs = 3000;
+constexpr int kFirstPaintMs = 1500;
 constexpr int kPageWidth = 848, kPageHeight = 600;
 constexpr int kLowestDpi = GameScale::kNaturalDpi / 2, kHighestDpi = GameScale::kNaturalDpi * 5;
 
@@ -64,6 +65,7 @@ bool GameLocator::LocateGame() {
     houseFound_ = false;
     originKnown_ = false;
     zoomResetPending_ = true;
+    windowReplaced_ = lastWindow_ != kNoWindow;
     windowChangeTick_ = now;
   }
   PrepareBrowser(window, outer);
@@ -95,6 +97,10 @@ bool GameLocator::LocateGame() {
   if (sizedChromeWindow_ != kNoWindow && platform.IsWindow(sizedChromeWindow_))
     return Located(house_.x, house_.y, houseFound_ ? 9 : 10);
   return Lost();
+}
+
+bool GameLocator::WindowJustReplaced() const {
+  return windowReplaced_ && parts_.platform.TickCount() - windowChangeTick_ < kFirstPaintMs;
 }
 
 // The browser draws the page at its monitor's DPI once its zoom is back at 100 %. A DPI no

@@ -298,3 +298,33 @@ TEST(HintExecutor, TheListStopsWhenThePlayStopsDuringAWait) {
     EXPECT_EQ(game.Actions().size(), 1u);
   }
 }
+
+TEST(HintExecutor, AWindowThatJustReplacedTheGamesIsClickedOnlyOnceItHasPainted) {
+  LocatedGame game;
+  ASSERT_TRUE(game.located);
+  // The browser is closed and started again: a new window where the old one was.
+  game.desktop.DestroyWindow(game.browser.window);
+  SyntheticBrowser restarted{game.desktop, kBrowserRect};
+  restarted.Show(157, kOrigin);
+  game.desktop.UserMove(kCursor);
+  game.desktop.ClearLogs();
+  const std::uint32_t replaced = game.desktop.TickCount();
+  // The new window loses the origin: the search goes round its regions again.
+  bool located = false;
+  for (int call = 0; call < 7 && !located; ++call)
+    located = game.screen.LocateGame();
+  ASSERT_TRUE(located);
+  EXPECT_TRUE(game.Execute({kPassButton}));
+  EXPECT_TRUE(restarted.clicks.empty());
+
+  game.desktop.Sleep(static_cast<int>(replaced + 1499 - game.desktop.TickCount()));
+  ASSERT_TRUE(game.screen.LocateGame());
+  EXPECT_TRUE(game.Execute({kPassButton}));
+  EXPECT_TRUE(restarted.clicks.empty());
+
+  game.desktop.Sleep(1);
+  ASSERT_TRUE(game.screen.LocateGame());
+  EXPECT_TRUE(game.Execute({kPassButton}));
+  ASSERT_EQ(restarted.clicks.size(), 1u);
+  EXPECT_TRUE(Inside(restarted.clicks[0].point, game.screen.Targets()[kPassButton]));
+}
