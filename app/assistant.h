@@ -36,7 +36,7 @@ class Assistant {
   RandomSource random;
   SettingsValues settings;
   ScreenCapture capture;
-  TemplateStore templates{ProgramPictures()};
+  TemplateStore templates{ProgramPictures(), ProgramScaledSets()};
   TableMemory memory;
   PlayFlags flags;
   GameScreen screen;

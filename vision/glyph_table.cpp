@@ -13,6 +13,14 @@ char GlyphCharacter(int code) {
   return static_cast<char>(-code);
 }
 
+int GlyphCode(char c) {
+  if (c == '0')
+    return -9999;
+  if (c >= '1' && c <= '9')
+    return '0' - c;
+  return -static_cast<unsigned char>(c);
+}
+
 std::optional<GlyphSet> FindGlyphSet(std::span<const int> table, int setId) {
   const auto id = std::find(table.begin(), table.end(), setId);
   if (id == table.end() || table.end() - id < 3)

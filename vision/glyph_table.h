@@ -30,6 +30,8 @@ struct GlyphSet {
 // -9999 is '0', -1 to -9 are '1' to '9', -10 to -255 are the negated character code; any other
 // code is '.', no character.
 char GlyphCharacter(int code);
+// The code GlyphCharacter reads as c.
+int GlyphCode(char c);
 
 // The set that starts at the first entry equal to setId; none when the id is absent.
 std::optional<GlyphSet> FindGlyphSet(std::span<const int> table, int setId);

@@ -28,6 +28,14 @@ std::string SymbolReader::ReadKnown(const Rect& rect, Colour text, int tolerance
   return read;
 }
 
+// Enlarged by the browser, a digit's stroke one page pixel wide never shows pure white: each
+// screen pixel mixes it with the black beside it (a quarter black at 200 %), close to the edge
+// of the tolerance, and a display's slight drift pushes it out. The box holds nothing but white
+// on black, so at a scale a pixel is a digit's when it is nearer white than black.
+int SymbolReader::KnockDigitTolerance(GameScale scale) {
+  return scale.IsNatural() ? 65 : kHalfwayToBlack;
+}
+
 std::string SymbolReader::ReadCorner(const Rect& rect, int setId) {
   recog_.SetContext(window_, originX_, originY_, setId);
   std::string red = ReadKnown(rect, kRed, 75);
@@ -39,12 +47,7 @@ std::string SymbolReader::ReadCorner(const Rect& rect, int setId) {
 std::optional<int> SymbolReader::ReadKnockLimit() {
   recog_.SetContext(window_, originX_, originY_, kDigitSet);
   const Rect box = scale_.Around({originX_, originY_}, {665, 534, 682, 549});
-  // Enlarged by the browser, a digit's stroke one page pixel wide never shows pure white: each
-  // screen pixel mixes it with the black beside it (a quarter black at 200 %), close to the
-  // edge of the tolerance, and a display's slight drift pushes it out. The box holds nothing
-  // but white on black, so at a scale a pixel is a digit's when it is nearer white than black.
-  const int tolerance = scale_.IsNatural() ? 65 : kHalfwayToBlack;
-  const std::string digits = recog_.ReadText(box, kWhite, kBlack, tolerance);
+  const std::string digits = recog_.ReadText(box, kWhite, kBlack, KnockDigitTolerance(scale_));
   if (digits.empty() || digits.find('.') != std::string::npos)
     return std::nullopt;
   return TextRecog::ParseNumber(digits);

@@ -23,6 +23,8 @@ class SymbolReader {
   // None when the box shows no number or a glyph that is no digit: a hidden box is no limit
   // of 0, which means gin only.
   std::optional<int> ReadKnockLimit();
+  // How far from pure white a pixel of the knock limit's digits may be at a scale.
+  static int KnockDigitTolerance(GameScale scale);
 
  private:
   // Red symbols (or, where none are found, the darker red of some renderings), then black.

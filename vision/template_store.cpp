@@ -3,10 +3,20 @@
 #include "draw/bilinear_scale.h"
 #include "vision/png_codec.h"
 
-TemplateStore::TemplateStore(std::span<const EmbeddedPicture> embedded) {
+TemplateStore::TemplateStore(std::span<const EmbeddedPicture> embedded,
+                             std::span<const EmbeddedScaledSet> scaledSets) {
   for (const EmbeddedPicture& picture : embedded)
     if (auto image = DecodePng(picture.data, picture.size))
       pictures_[picture.number] = *image;
+  for (const EmbeddedScaledSet& set : scaledSets)
+    for (const EmbeddedPicture& picture : set.pictures)
+      if (auto image = DecodePng(picture.data, picture.size))
+        AddCaptured(set.dpi, picture.number, std::move(*image));
+}
+
+void TemplateStore::AddCaptured(int dpi, int number, RgbImage picture) {
+  if (dpi != GameScale::kNaturalDpi && !picture.Empty())
+    captured_[{dpi, number}] = std::move(picture);
 }
 
 const RgbImage* TemplateStore::Find(int number) const {
@@ -18,6 +28,8 @@ const RgbImage* TemplateStore::Find(int number, GameScale scale) const {
   const RgbImage* natural = Find(number);
   if (!natural || scale.IsNatural())
     return natural;
+  if (const auto captured = captured_.find({scale.dpi, number}); captured != captured_.end())
+    return &captured->second;
   const std::lock_guard lock(scaledMutex_);
   auto& scaled = scaled_[{scale.dpi, number}];
   if (!scaled)

@@ -8,30 +8,31 @@
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
-
-// A picture built into the program: its number and its PNG bytes.
-struct EmbeddedPicture {
-  int number;
-  const unsigned char* data;
-  std::size_t size;
-};
+#include "vision/embedded_picture.h"
+#include "vision/scaled_sets.h"
 
 // The program's pictures by number, decoded once. A number that does not exist gives none.
 class TemplateStore {
  public:
   TemplateStore() = default;
   explicit TemplateStore(std::map<int, RgbImage> pictures) : pictures_(std::move(pictures)) {}
-  // Decodes embedded PNG pictures; one that does not decode is left out.
-  explicit TemplateStore(std::span<const EmbeddedPicture> embedded);
+  // Decodes embedded PNG pictures, and those of the sets captured at display scales; one that
+  // does not decode is left out.
+  explicit TemplateStore(std::span<const EmbeddedPicture> embedded,
+                         std::span<const EmbeddedScaledSet> scaledSets = {});
   virtual ~TemplateStore() = default;
 
   const RgbImage* Find(int number) const;
-  // The picture as the game shows it at a scale: at 100 % the picture itself; otherwise it
-  // enlarged the way the browser enlarges the page (bilinear), made at the first call and kept.
+  // The picture as the game shows it at a scale: at 100 % the picture itself; otherwise the one
+  // captured at that scale, or else it enlarged the way the browser enlarges the page
+  // (bilinear), made at the first call and kept.
   const RgbImage* Find(int number, GameScale scale) const;
+  // A picture captured from the game at a DPI other than 96.
+  void AddCaptured(int dpi, int number, RgbImage picture);
 
  private:
   std::map<int, RgbImage> pictures_;
+  std::map<std::pair<int, int>, RgbImage> captured_;  // by DPI and number
   // By DPI and number; a picture once made stays where it is, so pointers to it stay good.
   mutable std::map<std::pair<int, int>, std::unique_ptr<const RgbImage>> scaled_;
   mutable std::mutex scaledMutex_;

@@ -45,8 +45,13 @@ const GlyphSet* TextRecog::Set(const SetKey& key) const {
   auto it = sets_.find(key);
   if (it != sets_.end())
     return it->second ? &*it->second : nullptr;
-  std::optional<GlyphSet> set = FindGlyphSet(glyphTable_, key.setId);
-  if (set && key.dpi != GameScale::kNaturalDpi) {
+  const bool natural = key.dpi == GameScale::kNaturalDpi;
+  const auto captured = natural ? scaledTables_.end() : scaledTables_.find(key.dpi);
+  const bool made = !natural && captured == scaledTables_.end();
+  std::optional<GlyphSet> set = FindGlyphSet(
+      captured != scaledTables_.end() ? std::span<const int>(captured->second) : glyphTable_,
+      key.setId);
+  if (set && made) {
     set = ScaleGlyphSet(*set, {key.dpi}, key.text, key.background, key.tolerance);
     // The card symbols are anti-aliased art, whose enlarged outline the made templates only
     // approach: their threshold gives a few points. A hand is then still checked against

@@ -9,15 +9,19 @@
 #include "base/geometry.h"
 #include "base/window_handle.h"
 #include "vision/glyph_table.h"
+#include "vision/scaled_sets.h"
 #include "vision/screen_capture.h"
 
 // Reads text drawn in one colour from the shared capture: splits it into glyphs and names each
 // one by the best template of the current glyph set.
 class TextRecog {
  public:
+  // At a scale with a table of its own in scaledTables, that table is read as it is; at any
+  // other the glyphs are made from glyphTable's.
   explicit TextRecog(const ScreenCapture& capture,
-                     std::span<const int> glyphTable = ProgramGlyphTable())
-      : capture_(capture), glyphTable_(glyphTable) {}
+                     std::span<const int> glyphTable = ProgramGlyphTable(),
+                     const ScaledGlyphTables& scaledTables = ProgramScaledGlyphTables())
+      : capture_(capture), glyphTable_(glyphTable), scaledTables_(scaledTables) {}
   virtual ~TextRecog() = default;
 
   void SetContext(WindowHandle window, int originX, int originY, int setId);
@@ -50,6 +54,7 @@ class TextRecog {
 
   const ScreenCapture& capture_;
   std::span<const int> glyphTable_;
+  const ScaledGlyphTables& scaledTables_;
   mutable std::map<SetKey, std::optional<GlyphSet>> sets_;  // each made once
   GameScale scale_;
   WindowHandle window_ = kNoWindow;

@@ -5,6 +5,7 @@
 
 #include "tests/fuzz/mutator.h"
 #include "vision/glyph_table.h"
+#include "vision/glyph_table_text.h"
 #include "vision/text_recog.h"
 
 // The program's glyph table, damaged as an edited or recaptured one might be: every set is
@@ -23,6 +24,22 @@ TEST(GlyphTableFuzz, DamagedTablesGiveSetsOrNothing) {
       for (const GlyphTemplate& glyph : set->templates)
         EXPECT_GE(MatchScore(glyph.packed, glyph.packed), 0) << "run " << run;
     }
+  }
+}
+
+// The table as a text file a user captured and then edited or damaged: it is read or refused
+// with a reason, and what is read writes out as text that reads back the same.
+TEST(GlyphTableFuzz, DamagedTextIsReadOrRefused) {
+  constexpr int kRuns = 300;
+  const std::string seed = GlyphTableText(ProgramGlyphTable());
+  Mutator mutator(13);
+  for (int run = 0; run < kRuns; ++run) {
+    const ParsedGlyphTable parsed = ParseGlyphTableText(mutator.Mutate(seed));
+    ASSERT_NE(parsed.table.empty(), parsed.error.empty()) << "run " << run;
+    if (parsed.table.empty())
+      continue;
+    const std::string text = GlyphTableText(parsed.table);
+    EXPECT_EQ(GlyphTableText(ParseGlyphTableText(text).table), text) << "run " << run;
   }
 }
 

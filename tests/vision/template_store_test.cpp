@@ -17,3 +17,16 @@ TEST(TemplateStore, DecodesEmbeddedPicturesByNumber) {
   EXPECT_EQ(store.Find(31), nullptr);  // not a PNG: left out
   EXPECT_EQ(store.Find(8), nullptr);
 }
+
+TEST(TemplateStore, APictureCapturedAtAScaleIsFoundThereInsteadOfEnlarged) {
+  TemplateStore store(TestPictures());
+  const RgbImage captured(5, 3, MakeColour(1, 2, 3));
+  store.AddCaptured(144, 7, captured);
+  store.AddCaptured(96, 7, captured);  // 100 % is the set itself
+  EXPECT_EQ(store.Find(7, {96}), store.Find(7));
+  EXPECT_EQ(store.Find(7, {144})->pixels, captured.pixels);
+  const RgbImage* enlarged = store.Find(7, {192});
+  ASSERT_NE(enlarged, nullptr);
+  EXPECT_EQ(enlarged->width, 6);
+  EXPECT_EQ(enlarged->height, 4);
+}

@@ -188,3 +188,21 @@ TEST(TextRecog, RandomPicturesAndRectanglesAreReadSafely) {
   recog.SetContext(kNoWindow, 0, 0, kRankSet);
   EXPECT_EQ(recog.ReadText({0, 0, 19, 9}, kBlack, kWhite, 0), ".");
 }
+
+TEST_F(TextRecogTest, AScaleWithATableOfItsOwnReadsItAsItIs) {
+  // The seven as it was captured at 150 %: no enlargement of the 100 % set would call it Q.
+  std::vector<int> captured;
+  AppendSection(captured, kRankSet, 75, {{Seven(), 'Q'}});
+  const ScaledGlyphTables scaledTables{{144, captured}};
+  TextRecog scaled(capture, table, scaledTables);
+  PaintGlyph(capture.image, Seven(), 10, 5, kBlack);
+  scaled.SetContext(kNoWindow, 0, 0, kRankSet);
+  const struct {
+    int dpi;
+    std::string read;
+  } cases[] = {{96, "7"}, {144, "Q"}, {192, "."}};
+  for (const auto& c : cases) {
+    scaled.SetScale({c.dpi});
+    EXPECT_EQ(scaled.ReadText({5, 0, 20, 20}, kBlack, kWhite, 75), c.read) << c.dpi;
+  }
+}
