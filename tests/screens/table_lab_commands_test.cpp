@@ -19,6 +19,7 @@
 #include "tools/tavlo_lab/render_command.h"
 #include "tools/tavlo_lab/scales_command.h"
 #include "vision/glyph_table.h"
+#include "vision/glyph_table_text.h"
 #include "vision/png_codec.h"
 #include "vision/template_store.h"
 
@@ -283,8 +284,47 @@ TEST(Capture, RefusesCutsThatWouldTeachTheProgramAWrongCard) {
   const std::string zoomed = folder.File("zoomed.png");
   ASSERT_TRUE(WritePngFile(zoomed, doubled));
   EXPECT_THAT(refusal({"--screenshot", zoomed, "--origin", "124,68", "--pictures", "", "--hand",
-                       "2C", "--fresh", "--out", folder.File("zoom-out")}),
-              ::testing::HasSubstr("at 100 %"));
+                       "2C", "--scale", "1", "--fresh", "--out", folder.File("zoom-out")}),
+              ::testing::HasSubstr("the display's scaling as --scale"));
+}
+
+TEST(Capture, AScreenshotAtAnotherScaleMakesTheSetForThatScale) {
+  TempFolder folder;
+  const std::string out = folder.File("out"), first = folder.File("first.png"),
+                    second = folder.File("second.png"), set = out + "/resources/scaled/144/";
+  const std::string view = " --knock-limit 7 --knock --strip --scale 1.5 --out ";
+  RenderCommand(Words("--seed 8 --hand 2C,TD,KS,3H,4H,5H,6D,7D,8S,9S,JC --pile 9H" + view + first));
+  RenderCommand(Words("--seed 9 --hand AH,2H,3D,4S,QC" + view + second));
+  // The scale is told by the program's pictures at the origin; the set goes to its own folder.
+  EXPECT_EQ(CaptureCommand(Words("--screenshot " + first +
+                                 " --origin 93,51 --pictures 157,218,220 --hand "
+                                 "2C,TD,KS,3H,4H,5H,6D,7D,8S,9S,JC --pile 9H --knock-limit 7 "
+                                 "--fresh --out " +
+                                 out)),
+            R"({"dpi": 144, "pictures": 3, "2004": 13, "2005": 4, "2006": 1})");
+  const std::optional<RgbImage> rosette = ReadPngFile(set + "157.png");
+  ASSERT_TRUE(rosette);
+  EXPECT_EQ(rosette->width, 29);  // 19 page pixels at 1.5
+  EXPECT_FALSE(std::filesystem::exists(out + "/resources/pictures"));
+  // A second screenshot adds to the set's glyph table, which the program reads as text.
+  EXPECT_EQ(CaptureCommand(Words("--screenshot " + second +
+                                 " --origin 93,51 --pictures 157 --hand AH,2H,3D,4S,QC --out " +
+                                 out + " --scale 1.5")),
+            R"({"dpi": 144, "pictures": 1, "2004": 17, "2005": 4, "2006": 1})");
+  EXPECT_TRUE(ParseGlyphTableText(ReadBytes(set + "glyphs.txt")).error.empty());
+  // A scale given wrongly puts the corners elsewhere: nothing is written.
+  const std::string before = ReadBytes(set + "glyphs.txt");
+  EXPECT_THROW(
+      CaptureCommand(Words("--screenshot " + second +
+                           " --origin 93,51 --pictures 157 --hand AH --scale 1.25 --out " + out)),
+      UsageError);
+  EXPECT_EQ(ReadBytes(set + "glyphs.txt"), before);
+  // A screenshot of something else tells no scale.
+  RgbImage grey(1272, 900, MakeColour(128, 128, 128));
+  const std::string blank = folder.File("blank.png");
+  ASSERT_TRUE(WritePngFile(blank, grey));
+  EXPECT_THROW(CaptureCommand(Words("--screenshot " + blank + " --origin 93,51 --out " + out)),
+               UsageError);
 }
 
 TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {

@@ -15,10 +15,12 @@
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/picture_cuts.h"
 #include "tools/tavlo_lab/picture_file.h"
+#include "tools/tavlo_lab/screenshot_scale.h"
 #include "vision/card_geometry.h"
 #include "vision/card_reader.h"
 #include "vision/glyph_splitter.h"
 #include "vision/glyph_table.h"
+#include "vision/glyph_table_text.h"
 #include "vision/pixel_probes.h"
 #include "vision/png_codec.h"
 #include "vision/symbol_reader.h"
@@ -40,9 +42,12 @@ const char kDigitOrder[] = "0123456789";
 const char kTablePath[] = "vision/program_glyph_table.cpp";
 // Glyphs are cut at the size the program reads them: one screen pixel to one picture pixel.
 const char kScaleAdvice[] =
-    "; take the screenshot with the browser's zoom and the display's scaling at 100 % and give "
-    "the rosette's centre as --origin";
+    "; take the screenshot with the browser's zoom at 100 %, give the rosette's centre as "
+    "--origin and the display's scaling as --scale";
 const char kPicturesPath[] = "resources/pictures";
+// A set captured at another scale than 100 % goes to a folder of its own, named by its DPI.
+const char kScaledSetsPath[] = "resources/scaled";
+const char kScaledTableName[] = "glyphs.txt";
 
 // Collects glyphs per set, each distinct run list once, and refuses a run list that would
 // stand for two characters.
@@ -147,25 +152,26 @@ void CollectCard(GlyphCollector& collector, const RgbImage& frame, const Rect& r
           std::string(1, card.suit), suitPlace, note);
 }
 
-void CollectHand(GlyphCollector& collector, const RgbImage& frame, Point origin,
+void CollectHand(GlyphCollector& collector, const RgbImage& frame, Point origin, GameScale scale,
                  const std::vector<CardFace>& hand, const NoteOf& note) {
   for (int slot = 0; slot < static_cast<int>(hand.size()); ++slot)
-    CollectCard(collector, frame, HandRankCorner(origin.x, origin.y, slot),
-                HandSuitCorner(origin.x, origin.y, slot), hand[slot],
+    CollectCard(collector, frame, HandRankCorner(origin.x, origin.y, slot, scale),
+                HandSuitCorner(origin.x, origin.y, slot, scale), hand[slot],
                 "slot " + std::to_string(slot), note);
 }
 
-void CollectPile(GlyphCollector& collector, const RgbImage& frame, Point origin,
+void CollectPile(GlyphCollector& collector, const RgbImage& frame, Point origin, GameScale scale,
                  const CardFace& card, const NoteOf& note) {
-  CollectCard(collector, frame, PileRankCorner(origin.x, origin.y),
-              PileSuitCorner(origin.x, origin.y), card, "the pile", note);
+  CollectCard(collector, frame, PileRankCorner(origin.x, origin.y, scale),
+              PileSuitCorner(origin.x, origin.y, scale), card, "the pile", note);
 }
 
-void CollectKnockLimit(GlyphCollector& collector, const RgbImage& frame, Point origin, int limit,
-                       const std::string& note) {
-  const Rect box = Offset(table_layout::kKnockBox, origin);
-  Collect(collector, kDigitSet, GlyphsInRect(frame, box, kWhite, kBlack, 65), std::to_string(limit),
-          "the knock limit box", note);
+void CollectKnockLimit(GlyphCollector& collector, const RgbImage& frame, Point origin,
+                       GameScale scale, int limit, const std::string& note) {
+  const Rect box = scale.Around(origin, table_layout::kKnockBox);
+  Collect(collector, kDigitSet,
+          GlyphsInRect(frame, box, kWhite, kBlack, SymbolReader::KnockDigitTolerance(scale)),
+          std::to_string(limit), "the knock limit box", note);
 }
 
 // A labelled card on the screenshot and where its corners are.
@@ -178,12 +184,15 @@ struct LabelledCard {
 
 // The card the program reads from the corners with `table`: its text, or nothing when the
 // corners make no single whole card.
-std::optional<std::string> ReadCorners(const RgbImage& frame, Point origin,
+std::optional<std::string> ReadCorners(const RgbImage& frame, Point origin, GameScale scale,
                                        std::span<const int> table, const LabelledCard& card) {
   ScreenCapture capture{frame};
-  TextRecog recog(capture, table);
+  ScaledGlyphTables scaledTables;
+  if (!scale.IsNatural())
+    scaledTables[scale.dpi].assign(table.begin(), table.end());
+  TextRecog recog(capture, table, scaledTables);
   SymbolReader symbols(recog);
-  symbols.SetPlace(kNoWindow, origin.x, origin.y);
+  symbols.SetPlace(kNoWindow, origin.x, origin.y, scale);
   const CardList cards = CornerCards(symbols.ReadRankText(card.rankCorner),
                                      symbols.ReadSuitText(card.suitCorner), {0, 0});
   if (cards.size() != 1 || !cards[0].IsValid())
@@ -194,7 +203,8 @@ std::optional<std::string> ReadCorners(const RgbImage& frame, Point origin,
 // A capture must teach the program exactly the labelled cards: the table the folder held
 // already must not read a labelled card as another one (the label is wrong), and the new table
 // must read every labelled card back as labelled (the cut is).
-void CheckReadsBack(const RgbImage& frame, Point origin, const std::vector<LabelledCard>& cards,
+void CheckReadsBack(const RgbImage& frame, Point origin, GameScale scale,
+                    const std::vector<LabelledCard>& cards,
                     const std::vector<CapturedGlyphSet>& known,
                     const std::vector<CapturedGlyphSet>& captured) {
   const std::vector<int> knownTable = GlyphTableArray(known);
@@ -202,12 +212,12 @@ void CheckReadsBack(const RgbImage& frame, Point origin, const std::vector<Label
   for (const LabelledCard& card : cards) {
     const std::string label = std::string(1, card.face.rank) + card.face.suit;
     if (!known.empty()) {
-      const std::optional<std::string> read = ReadCorners(frame, origin, knownTable, card);
+      const std::optional<std::string> read = ReadCorners(frame, origin, scale, knownTable, card);
       if (read && *read != label)
         throw UsageError("the glyph table in the folder reads " + card.place + " as " + *read +
                          ", not " + label + ": check the labels");
     }
-    const std::optional<std::string> back = ReadCorners(frame, origin, capturedTable, card);
+    const std::optional<std::string> back = ReadCorners(frame, origin, scale, capturedTable, card);
     if (back != label)
       throw UsageError("with the glyphs just cut, " + card.place + " reads as " +
                        back.value_or("no card") + ", not " + label + kScaleAdvice);
@@ -240,14 +250,6 @@ std::string SetName(int setId) {
                               : std::to_string(setId);
 }
 
-int CharacterCode(char c) {
-  if (c == '0')
-    return -9999;
-  if (c >= '1' && c <= '9')
-    return '0' - c;
-  return -c;
-}
-
 // Numbers separated by commas, wrapped before column 100. The source text is built with
 // append alone: a literal joined to a string with + trips a false -Wrestrict in GCC 12.
 void AppendWrapped(std::string& text, const std::vector<int>& values) {
@@ -264,6 +266,8 @@ void AppendWrapped(std::string& text, const std::vector<int>& values) {
   if (line.size() > 3)
     text.append(line).append("\n");
 }
+
+std::vector<CapturedGlyphSet> SetsOfTable(const std::vector<int>& values);
 
 // Reads back a table that GlyphTableSource wrote, so that a capture can add to it.
 std::vector<CapturedGlyphSet> ParseGlyphTableSource(const std::string& source) {
@@ -285,6 +289,10 @@ std::vector<CapturedGlyphSet> ParseGlyphTableSource(const std::string& source) {
                        : word == "kGlyphSectionEnd" ? kGlyphSectionEnd
                                                     : ParseInt(word, "a glyph table entry"));
   }
+  return SetsOfTable(values);
+}
+
+std::vector<CapturedGlyphSet> SetsOfTable(const std::vector<int>& values) {
   std::vector<CapturedGlyphSet> sets;
   for (std::size_t i = 0; i + 2 < values.size();) {
     CapturedGlyphSet set{values[i], {}};
@@ -329,7 +337,7 @@ std::string GlyphTableSource(const std::vector<CapturedGlyphSet>& sets) {
       text.append(", ").append(std::to_string(width)).append(" x ");
       text.append(std::to_string(height)).append("\n");
       std::vector<int> values = glyph.runs;
-      values.push_back(CharacterCode(glyph.character));
+      values.push_back(GlyphCode(glyph.character));
       AppendWrapped(text, values);
     }
     text += "    kGlyphSectionEnd,\n";
@@ -346,27 +354,55 @@ std::string GlyphTableSource(const std::vector<CapturedGlyphSet>& sets) {
   return text;
 }
 
-std::filesystem::path OutFolder(const LabArgs& args) {
-  return std::filesystem::path(args.Value("--out", "."));
+// Where a set is kept: the program's own at 100 % (its glyph table a C++ source), and a folder
+// per DPI at any other scale (its glyph table as text).
+struct SetFiles {
+  GameScale scale;
+  std::filesystem::path pictures;  // a folder
+  std::filesystem::path glyphTable;
+};
+
+SetFiles FilesOfSet(const LabArgs& args, GameScale scale) {
+  const std::filesystem::path out(args.Value("--out", "."));
+  if (scale.IsNatural())
+    return {scale, out / kPicturesPath, out / kTablePath};
+  const std::filesystem::path folder = out / kScaledSetsPath / std::to_string(scale.dpi);
+  return {scale, folder, folder / kScaledTableName};
 }
 
-void WritePictures(const std::filesystem::path& out, const std::map<int, RgbImage>& pictures) {
-  WriteNumberedPictures((out / kPicturesPath).string(), pictures);
+void WritePictures(const SetFiles& files, const std::map<int, RgbImage>& pictures) {
+  WriteNumberedPictures(files.pictures.string(), pictures);
 }
 
-void WriteGlyphTable(const std::filesystem::path& out, const std::vector<CapturedGlyphSet>& sets) {
-  const std::filesystem::path file = out / kTablePath;
+void WriteGlyphTable(const SetFiles& files, const std::vector<CapturedGlyphSet>& sets) {
   std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream << GlyphTableSource(sets);
+  std::filesystem::create_directories(files.glyphTable.parent_path(), error);
+  std::ofstream stream(files.glyphTable, std::ios::binary | std::ios::trunc);
+  stream << (files.scale.IsNatural() ? GlyphTableSource(sets)
+                                     : GlyphTableText(GlyphTableArray(sets)));
   if (!stream)
-    throw UsageError("cannot write " + file.string());
+    throw UsageError("cannot write " + files.glyphTable.string());
+}
+
+// The glyph table already in the folder, to be added to; none when there is no file.
+std::vector<CapturedGlyphSet> ReadGlyphTable(const SetFiles& files) {
+  if (!std::filesystem::exists(files.glyphTable))
+    return {};
+  std::ifstream in(files.glyphTable, std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  if (files.scale.IsNatural())
+    return ParseGlyphTableSource(text);
+  const ParsedGlyphTable parsed = ParseGlyphTableText(text);
+  if (!parsed.error.empty())
+    throw UsageError(files.glyphTable.string() + ", " + parsed.error);
+  return SetsOfTable(parsed.table);
 }
 
 std::string Summary(const std::map<int, RgbImage>& pictures,
-                    const std::vector<CapturedGlyphSet>& sets) {
+                    const std::vector<CapturedGlyphSet>& sets, GameScale scale = {}) {
   JsonObject json;
+  if (!scale.IsNatural())
+    json.Field("dpi", scale.dpi);
   json.Field("pictures", static_cast<int>(pictures.size()));
   for (const CapturedGlyphSet& set : sets)
     json.Field(std::to_string(set.setId), static_cast<int>(set.glyphs.size()));
@@ -403,6 +439,19 @@ std::vector<int> ParsePictureList(const std::string& text, const std::string& sc
   return numbers;
 }
 
+// The scale given with --scale, or else the one the program's pictures tell.
+GameScale ScreenshotScale(const LabArgs& args, const RgbImage& frame, Point origin,
+                          const std::map<int, Rect>& cuts, const std::vector<int>& numbers) {
+  if (args.Has("--scale"))
+    return ScaleOption(args);
+  if (const std::optional<GameScale> detected = DetectScreenshotScale(frame, origin, cuts, numbers))
+    return *detected;
+  throw UsageError(
+      "none of the program's pictures shows at --origin at any scale from 100 % to 200 % (a site "
+      "that looks different, a browser zoomed, or another point): give the display's scaling as "
+      "--scale, 1 for 100 %");
+}
+
 std::string CaptureScreenshot(const LabArgs& args) {
   const std::string file = args.Value("--screenshot");
   const RgbImage frame = LoadPictureFile(file);
@@ -412,30 +461,27 @@ std::string CaptureScreenshot(const LabArgs& args) {
   const std::string screen = args.Value("--screen", "table");
   const std::map<int, Rect> cuts = ScreenCuts(screen);
 
-  std::map<int, RgbImage> pictures;
   std::vector<int> numbers;
   for (const auto& cut : cuts)
     numbers.push_back(cut.first);
+  const GameScale scale = ScreenshotScale(args, frame, origin, cuts, numbers);
+  const SetFiles files = FilesOfSet(args, scale);
+
+  std::map<int, RgbImage> pictures;
   if (args.Has("--pictures"))
     numbers = ParsePictureList(args.Value("--pictures"), screen, cuts);
   for (int number : numbers)
-    pictures[number] = Cut(frame, Offset(cuts.at(number), origin), std::to_string(number));
+    pictures[number] = Cut(frame, scale.Around(origin, cuts.at(number)), std::to_string(number));
   if (!args.Has("--hand") && !args.Has("--pile") && !args.Has("--knock-limit")) {
-    WritePictures(OutFolder(args), pictures);
-    return Summary(pictures, {});
+    WritePictures(files, pictures);
+    return Summary(pictures, {}, scale);
   }
   if (screen != "table")
     throw UsageError("--hand, --pile and --knock-limit go with the table screen");
   // Glyphs go into the table already in the folder, unless a fresh one is asked for.
-  GlyphCollector collector;
-  std::vector<CapturedGlyphSet> known;
-  const std::filesystem::path table = OutFolder(args) / kTablePath;
-  if (!args.Flag("--fresh") && std::filesystem::exists(table)) {
-    std::ifstream in(table, std::ios::binary);
-    known = ParseGlyphTableSource(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    collector = GlyphCollector(known);
-  }
+  const std::vector<CapturedGlyphSet> known =
+      args.Flag("--fresh") ? std::vector<CapturedGlyphSet>{} : ReadGlyphTable(files);
+  GlyphCollector collector = known.empty() ? GlyphCollector() : GlyphCollector(known);
   const std::string name = std::filesystem::path(file).filename().string();
   const NoteOf note = [&name](const CardFace&) { return name; };
   std::vector<CardFace> hand;
@@ -443,27 +489,28 @@ std::string CaptureScreenshot(const LabArgs& args) {
     hand.push_back({card.rank, card.suit});
   if (hand.size() > static_cast<std::size_t>(kHandSlots))
     throw UsageError("--hand holds at most 11 cards");
-  CollectHand(collector, frame, origin, hand, note);
+  CollectHand(collector, frame, origin, scale, hand, note);
   std::vector<LabelledCard> labelled;
   for (int slot = 0; slot < static_cast<int>(hand.size()); ++slot)
-    labelled.push_back({hand[slot], HandRankCorner(origin.x, origin.y, slot),
-                        HandSuitCorner(origin.x, origin.y, slot), "slot " + std::to_string(slot)});
+    labelled.push_back({hand[slot], HandRankCorner(origin.x, origin.y, slot, scale),
+                        HandSuitCorner(origin.x, origin.y, slot, scale),
+                        "slot " + std::to_string(slot)});
   if (args.Has("--pile")) {
     const CCard pile = ParseCard(args.Value("--pile"));
-    CollectPile(collector, frame, origin, {pile.rank, pile.suit}, note);
+    CollectPile(collector, frame, origin, scale, {pile.rank, pile.suit}, note);
     labelled.push_back({{pile.rank, pile.suit},
-                        PileRankCorner(origin.x, origin.y),
-                        PileSuitCorner(origin.x, origin.y),
+                        PileRankCorner(origin.x, origin.y, scale),
+                        PileSuitCorner(origin.x, origin.y, scale),
                         "the pile"});
   }
   if (args.Has("--knock-limit"))
-    CollectKnockLimit(collector, frame, origin, args.Int("--knock-limit", 0), name);
+    CollectKnockLimit(collector, frame, origin, scale, args.Int("--knock-limit", 0), name);
   // Nothing is written unless everything was read, and reads back as labelled.
   const std::vector<CapturedGlyphSet> sets = collector.Sorted();
-  CheckReadsBack(frame, origin, labelled, known, sets);
-  WritePictures(OutFolder(args), pictures);
-  WriteGlyphTable(OutFolder(args), sets);
-  return Summary(pictures, sets);
+  CheckReadsBack(frame, origin, scale, labelled, known, sets);
+  WritePictures(files, pictures);
+  WriteGlyphTable(files, sets);
+  return Summary(pictures, sets, scale);
 }
 
 }  // namespace
@@ -482,7 +529,8 @@ CapturedResources CaptureReferenceTable() {
   const Point origin = CardTablePage(PageLayout::kSite).origin;
   GlyphCollector collector;
   const CardTableView quiet;
-  CollectKnockLimit(collector, RenderCardTable(quiet), origin, quiet.knockLimit, "white on black");
+  CollectKnockLimit(collector, RenderCardTable(quiet), origin, {}, quiet.knockLimit,
+                    "white on black");
   const std::vector<CardFace> deck = Deck();
   int limit = 0;
   for (const bool dark : {false, true}) {
@@ -499,10 +547,10 @@ CapturedResources CaptureReferenceTable() {
       if (end < deck.size())
         view.pileTop = deck[end];
       const RgbImage frame = RenderCardTable(view);
-      CollectHand(collector, frame, origin, view.hand, note);
+      CollectHand(collector, frame, origin, {}, view.hand, note);
       if (view.pileTop)
-        CollectPile(collector, frame, origin, *view.pileTop, note);
-      CollectKnockLimit(collector, frame, origin, view.knockLimit, "white on black");
+        CollectPile(collector, frame, origin, {}, *view.pileTop, note);
+      CollectKnockLimit(collector, frame, origin, {}, view.knockLimit, "white on black");
     }
   }
   captured.sets = collector.Sorted();
@@ -515,7 +563,7 @@ std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets) {
     table.insert(table.end(), {set.setId, kThreshold, 0});
     for (const CapturedGlyph& glyph : set.glyphs) {
       table.insert(table.end(), glyph.runs.begin(), glyph.runs.end());
-      table.push_back(CharacterCode(glyph.character));
+      table.push_back(GlyphCode(glyph.character));
     }
     table.push_back(kGlyphSectionEnd);
   }
@@ -525,19 +573,20 @@ std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets) {
 std::string CaptureCommand(const std::vector<std::string>& words) {
   const LabArgs args(words, {"--fresh"},
                      {"--screen", "--out", "--screenshot", "--origin", "--pictures", "--hand",
-                      "--pile", "--knock-limit"});
+                      "--pile", "--knock-limit", "--scale"});
   if (!args.Positional().empty())
     throw UsageError("capture takes options only, not '" + args.Positional()[0] + "'");
   if (args.Has("--screenshot"))
     return CaptureScreenshot(args);
   for (const char* option :
-       {"--origin", "--pictures", "--hand", "--pile", "--knock-limit", "--screen"})
+       {"--origin", "--pictures", "--hand", "--pile", "--knock-limit", "--screen", "--scale"})
     if (args.Has(option))
       throw UsageError(std::string(option) + " goes with --screenshot");
   if (args.Flag("--fresh"))
     throw UsageError("--fresh goes with --screenshot");
   const CapturedResources captured = CaptureReferenceTable();
-  WritePictures(OutFolder(args), captured.pictures);
-  WriteGlyphTable(OutFolder(args), captured.sets);
+  const SetFiles files = FilesOfSet(args, {});
+  WritePictures(files, captured.pictures);
+  WriteGlyphTable(files, captured.sets);
   return Summary(captured.pictures, captured.sets);
 }

@@ -34,7 +34,9 @@ std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);
 
 // tavlo-lab capture [--out DIR]
 // tavlo-lab capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]
-//     [--hand "CARDS"] [--pile C] [--knock-limit N] [--fresh] [--out DIR]
+//     [--hand "CARDS"] [--pile C] [--knock-limit N] [--fresh] [--scale S] [--out DIR]
 // NAME is table (the default), questions, result, game-over, invitation, lobby or site.
-// Writes DIR/resources/pictures/NNN.png and DIR/vision/program_glyph_table.cpp.
+// Writes DIR/resources/pictures/NNN.png and DIR/vision/program_glyph_table.cpp; a screenshot
+// at another scale than 100 % (given, or told by the program's pictures) writes the set for it,
+// DIR/resources/scaled/<dpi>/NNN.png and glyphs.txt.
 std::string CaptureCommand(const std::vector<std::string>& words);

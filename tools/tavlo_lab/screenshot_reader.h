@@ -28,7 +28,7 @@ class ScreenshotReader {
   SimDesktop desktop_;
   RandomSource random_{FixedSeed(0)};
   ScreenCapture capture_;
-  const TemplateStore templates_{ProgramPictures()};
+  const TemplateStore templates_{ProgramPictures(), ProgramScaledSets()};
   TableMemory memory_;
   SettingsValues settings_;
   PlayFlags flags_;
