@@ -96,6 +96,8 @@ WaitReason PlayCycle::WaitingFor() const {
   const GameScreen& screen = parts_.screen;
   if (!screen.IsGameWindowKnown())
     return screen.IsGameWindowMinimised() ? WaitReason::kGameMinimised : WaitReason::kNoGameWindow;
+  if (screen.Locator().GameZoomedAway())
+    return WaitReason::kGameZoomedAway;
   if (!screen.IsGameLocated())
     return WaitReason::kGameNotLocated;
   return screen.LastReadReliable() ? WaitReason::kNone : WaitReason::kReadsWithheld;

@@ -38,6 +38,9 @@ std::string WaitText(WaitReason reason, ReadDoubt doubt) {
     case WaitReason::kGameNotLocated:
       return "AutoPlay waits: the game window is found, but the table is not where its pictures "
              "say. Set the browser's zoom to 100 % and show the whole table.";
+    case WaitReason::kGameZoomedAway:
+      return "AutoPlay waits: the game shows at another size than the display draws it at, so "
+             "the browser's zoom is not 100 %. Set it to 100 % (Ctrl+0).";
     case WaitReason::kReadsWithheld:
       return "AutoPlay waits: the cards do not read reliably (" + DoubtName(doubt) +
              "), so the display may differ from Tavlo's pictures. Nothing may cover the game; "

@@ -1,5 +1,6 @@
 #include "desktop/game_locator.h"
 
+#include <iterator>
 #include <string>
 
 #include "desktop/mouse_input.h"
@@ -27,6 +28,15 @@ constexpr Anchor kAnchors[] = {
     {20, 253, 1, 1}, {55, 250, 3, 2}, {35, 247, 1, 3}, {35, 157, 1, 5}, {35, 243, 1, 5},
 };
 constexpr int kNearLastAnchor = 7;
+
+// The browsers' zoom levels other than 100 %, in percent, the likelier first, and the anchors
+// looked for at each while the game is lost: the card table's rosette (with and without its
+// glow) and the invitation's badge. A probe searches the whole window, a few tens of
+// milliseconds: one every two seconds at most.
+constexpr int kOtherZooms[] = {110, 125, 90, 150, 80, 75, 175, 67, 200, 50};
+constexpr std::uint32_t kZoomProbePeriodMs = 2000;
+constexpr int kZoomAnchors[] = {157, 243, 247};
+constexpr int kZoomProbes = std::size(kOtherZooms) * std::size(kZoomAnchors);
 
 }  // namespace
 
@@ -67,6 +77,7 @@ bool GameLocator::LocateGame() {
     zoomResetPending_ = true;
     windowReplaced_ = lastWindow_ != kNoWindow;
     windowChangeTick_ = now;
+    zoomedAway_ = false;
   }
   PrepareBrowser(window, outer);
   lastWindow_ = window;
@@ -94,9 +105,34 @@ bool GameLocator::LocateGame() {
   // the top-left of the page) still marks the site's frame.
   tolerance = 25;
   parts_.memory.knockLimit = 0;
+  // The house at its size says the page is at 100 %, whatever else it shows.
+  if (!houseFound_)
+    ProbeOtherZoom(width, height);
   if (sizedChromeWindow_ != kNoWindow && platform.IsWindow(sizedChromeWindow_))
     return Located(house_.x, house_.y, houseFound_ ? 9 : 10);
   return Lost();
+}
+
+// One zoom level and anchor per call, over the whole window: a lost game that shows at another
+// size is reported, never located there.
+void GameLocator::ProbeOtherZoom(int width, int height) {
+  const std::uint32_t now = parts_.platform.TickCount();
+  if (zoomedAway_ || (zoomProbed_ && now - lastZoomProbe_ < kZoomProbePeriodMs))
+    return;
+  zoomProbed_ = true;
+  lastZoomProbe_ = now;
+  CaptureProbes& probes = parts_.probes;
+  const GameScale scale = parts_.place.Scale();
+  const int zoom = kOtherZooms[zoomProbe_ / static_cast<int>(std::size(kZoomAnchors))];
+  const int anchor = kZoomAnchors[zoomProbe_ % static_cast<int>(std::size(kZoomAnchors))];
+  zoomProbe_ = (zoomProbe_ + 1) % kZoomProbes;
+  probes.SetScale({(scale.dpi * zoom + 50) / 100});
+  probes.MatchTolerance() = 35;
+  Point seen;
+  // A page drawn smaller loses more of its pictures' detail than one drawn larger.
+  if (probes.FindTemplateTolerant(anchor, {0, 0, width, height}, seen, zoom < 100 ? 20 : 10))
+    zoomedAway_ = true;
+  probes.SetScale(scale);
 }
 
 bool GameLocator::WindowJustReplaced() const {
@@ -123,6 +159,8 @@ bool GameLocator::Lost() {
 }
 
 bool GameLocator::Located(int x, int y, int kind) {
+  if (kind != 10)  // anything but the page's corner shows at the window's own scale
+    zoomedAway_ = false;
   originKind_ = kind;
   parts_.place.SetOrigin(x, y);
   parts_.place.BuildTargets();

@@ -2,6 +2,7 @@
 // simulated desktop and read with the templates and glyph table captured from it.
 #include <gtest/gtest.h>
 
+#include "draw/bilinear_scale.h"
 #include "reftable/screens/card_table_record.h"
 #include "reftable/screens/card_table_screen.h"
 #include "tests/engine/test_cards.h"
@@ -164,5 +165,21 @@ TEST(CardTablePage, TheTablesTargetsLieOnThePage) {
       EXPECT_LT(r.right, page.width);
       EXPECT_LT(r.bottom, page.height);
     }
+  }
+}
+
+TEST(CardTableRead, AGameShownAtAnotherZoomIsReportedAndNeverLocated) {
+  const RgbImage page = RenderCardTable(Moments()[0]);
+  for (const int zoom : {100, 80, 125, 175}) {
+    SCOPED_TRACE(zoom);
+    TableWorld world(ScaleBilinear(page, page.width * zoom / 100, page.height * zoom / 100));
+    // The regions in turn, and a zoom level and anchor every two seconds while nothing is found.
+    bool located = false;
+    for (int call = 0; call < 40 && !located && !world.screen.Locator().GameZoomedAway(); ++call) {
+      located = world.screen.LocateGame();
+      world.desktop.Sleep(2000);
+    }
+    EXPECT_EQ(located, zoom == 100);
+    EXPECT_EQ(world.screen.Locator().GameZoomedAway(), zoom != 100);
   }
 }
