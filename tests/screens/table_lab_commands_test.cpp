@@ -356,19 +356,19 @@ TEST(Scales, EveryScaleReadsItsDealsExactlyAndNoneIsActedOnWrong) {
   int rows = 0;
   for (std::size_t at = report.find("{\"scale\": \""); at != std::string::npos;
        at = report.find("{\"scale\": \"", at + 1), ++rows) {
-    char scale[16] = "", drift[16] = "";
+    char scale[16] = "", set[16] = "", drift[16] = "";
     int exact = -1, withheld = -1, wrong = -1;
-    ASSERT_EQ(
-        std::sscanf(
-            report.c_str() + at,
-            R"({"scale": "%15[^"]", "drift": "%15[^"]", "exact": %d, "withheld": %d, "wrong": %d)",
-            scale, drift, &exact, &withheld, &wrong),
-        5);
-    SCOPED_TRACE(std::string(scale) + " " + drift);
+    ASSERT_EQ(std::sscanf(report.c_str() + at,
+                          R"({"scale": "%15[^"]", "set": "%15[^"]", "drift": "%15[^"]", )"
+                          R"("exact": %d, "withheld": %d, "wrong": %d)",
+                          scale, set, drift, &exact, &withheld, &wrong),
+              6);
+    SCOPED_TRACE(std::string(scale) + " " + set + " " + drift);
     if (std::string(drift) == "none") {
       EXPECT_EQ(exact, 2);
     }
     EXPECT_EQ(wrong, 0);
   }
-  EXPECT_EQ(rows, 10);  // five scales, each as drawn and drifted
+  // Five scales, each as drawn and drifted, and the four above 100 % with sets captured there.
+  EXPECT_EQ(rows, 14);
 }

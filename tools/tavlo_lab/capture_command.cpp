@@ -8,6 +8,7 @@
 #include <span>
 #include <sstream>
 
+#include "draw/bilinear_scale.h"
 #include "reftable/artwork/table_art.h"
 #include "reftable/screens/card_table_layout.h"
 #include "reftable/screens/card_table_screen.h"
@@ -515,42 +516,69 @@ std::string CaptureScreenshot(const LabArgs& args) {
 
 }  // namespace
 
-CapturedResources CaptureReferenceTable() {
+namespace {
+
+// A page of the reference table as a display at the scale shows it, and a page point there.
+RgbImage Shown(const RgbImage& page, GameScale scale) {
+  return scale.IsNatural()
+             ? page
+             : ScaleBilinear(page, scale.Length(page.width), scale.Length(page.height));
+}
+
+Point OnScreen(Point pagePoint, GameScale scale) {
+  return {scale.Length(pagePoint.x), scale.Length(pagePoint.y)};
+}
+
+}  // namespace
+
+CapturedResources CaptureReferenceTable(GameScale scale) {
   CapturedResources captured;
   std::map<int, Rect> cuts;
   for (const PictureCut& cut : PictureCuts())
     cuts[cut.number] = cut.rect;
-  for (const ReferenceFrame& frame : ReferenceFrames())
+  for (const ReferenceFrame& frame : ReferenceFrames()) {
+    const RgbImage page = Shown(frame.page, scale);
     for (int number : frame.pictures)
-      captured.pictures[number] = CutRect(frame.page, Offset(cuts.at(number), frame.origin));
+      captured.pictures[number] =
+          CutRect(page, scale.Around(OnScreen(frame.origin, scale), cuts.at(number)));
+  }
 
   // Every card in both reds, eleven to a hand and the next one on the pile; the knock limit
-  // runs through 0 to 9 on the way, and the quiet table shows 10.
-  const Point origin = CardTablePage(PageLayout::kSite).origin;
+  // runs through 0 to 9 on the way, and the quiet table shows 10. At a scale other than 100 % a
+  // glyph's outline depends on where its page pixels fall on the screen's, so both layouts are
+  // captured there.
   GlyphCollector collector;
-  const CardTableView quiet;
-  CollectKnockLimit(collector, RenderCardTable(quiet), origin, {}, quiet.knockLimit,
-                    "white on black");
-  const std::vector<CardFace> deck = Deck();
-  int limit = 0;
-  for (const bool dark : {false, true}) {
-    const auto note = [dark](const CardFace& card) {
-      return !IsRedSuit(card.suit) ? "black" : dark ? "dark red" : "red";
-    };
-    for (std::size_t first = 0; first < deck.size(); first += kHandSlots + 1) {
-      CardTableView view;
-      view.darkRed = dark;
-      view.knockLimit = limit++;
-      const std::size_t end = std::min(deck.size(), first + kHandSlots);
-      view.hand.assign(deck.begin() + static_cast<std::ptrdiff_t>(first),
-                       deck.begin() + static_cast<std::ptrdiff_t>(end));
-      if (end < deck.size())
-        view.pileTop = deck[end];
-      const RgbImage frame = RenderCardTable(view);
-      CollectHand(collector, frame, origin, {}, view.hand, note);
-      if (view.pileTop)
-        CollectPile(collector, frame, origin, {}, *view.pileTop, note);
-      CollectKnockLimit(collector, frame, origin, {}, view.knockLimit, "white on black");
+  const std::vector<PageLayout> layouts =
+      scale.IsNatural() ? std::vector<PageLayout>{PageLayout::kSite}
+                        : std::vector<PageLayout>{PageLayout::kSite, PageLayout::kTall};
+  for (const PageLayout layout : layouts) {
+    const Point origin = OnScreen(CardTablePage(layout).origin, scale);
+    CardTableView quiet;
+    quiet.layout = layout;
+    CollectKnockLimit(collector, Shown(RenderCardTable(quiet), scale), origin, scale,
+                      quiet.knockLimit, "white on black");
+    const std::vector<CardFace> deck = Deck();
+    int limit = 0;
+    for (const bool dark : {false, true}) {
+      const auto note = [dark](const CardFace& card) {
+        return !IsRedSuit(card.suit) ? "black" : dark ? "dark red" : "red";
+      };
+      for (std::size_t first = 0; first < deck.size(); first += kHandSlots + 1) {
+        CardTableView view;
+        view.layout = layout;
+        view.darkRed = dark;
+        view.knockLimit = limit++;
+        const std::size_t end = std::min(deck.size(), first + kHandSlots);
+        view.hand.assign(deck.begin() + static_cast<std::ptrdiff_t>(first),
+                         deck.begin() + static_cast<std::ptrdiff_t>(end));
+        if (end < deck.size())
+          view.pileTop = deck[end];
+        const RgbImage frame = Shown(RenderCardTable(view), scale);
+        CollectHand(collector, frame, origin, scale, view.hand, note);
+        if (view.pileTop)
+          CollectPile(collector, frame, origin, scale, *view.pileTop, note);
+        CollectKnockLimit(collector, frame, origin, scale, view.knockLimit, "white on black");
+      }
     }
   }
   captured.sets = collector.Sorted();

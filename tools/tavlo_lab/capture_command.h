@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_scale.h"
 #include "base/rgb_image.h"
 
 // The program's pictures and glyph table, captured from the game's screen as the readers see
@@ -26,8 +27,9 @@ struct CapturedResources {
   std::vector<CapturedGlyphSet> sets;  // ranks, suits, digits
 };
 
-// Draws the reference table's screens in the states it needs and captures everything from them.
-CapturedResources CaptureReferenceTable();
+// Draws the reference table's screens in the states it needs and captures everything from them,
+// as a display at the scale shows them.
+CapturedResources CaptureReferenceTable(GameScale scale = {});
 
 // The glyph table as the program's array.
 std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);

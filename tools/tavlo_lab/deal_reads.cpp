@@ -85,8 +85,8 @@ CardTableView DealView(unsigned seed) {
 }
 
 ReadTally::Verdict ReadTally::Read(const RgbImage& picture, const CardTableView& view,
-                                   GameScale scale) {
-  ScreenshotReader reader(picture.width, picture.height, std::nullopt, scale.dpi);
+                                   GameScale scale, const CapturedResources* captured) {
+  ScreenshotReader reader(picture.width, picture.height, std::nullopt, scale.dpi, captured);
   const TableRecord record = reader.Read(picture);
   const bool asDrawn = ReadsAsDrawn(reader, record, view, scale);
   const bool acted = reader.Screen().IsGameLocated() && reader.Screen().LastReadReliable();

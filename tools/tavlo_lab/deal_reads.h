@@ -6,6 +6,7 @@
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
 #include "reftable/screens/card_table_screen.h"
+#include "tools/tavlo_lab/capture_command.h"
 
 // The corpus the reading commands measure with: deals of the reference card table drawn from a
 // seed alone (both page layouts, every moment of a turn), and how a read of one is judged.
@@ -33,9 +34,10 @@ struct ReadTally {
   int falseAlarms = 0;  // withheld, though every card was read right
 
   enum class Verdict { kExact, kWithheld, kWrong };
-  // Reads the picture of the deal's page, drawn at the scale, as the program reads the screen,
-  // and counts the outcome.
-  Verdict Read(const RgbImage& picture, const CardTableView& view, GameScale scale = {});
+  // Reads the picture of the deal's page, drawn at the scale, as the program reads the screen
+  // (with a set captured at that scale, when given), and counts the outcome.
+  Verdict Read(const RgbImage& picture, const CardTableView& view, GameScale scale = {},
+               const CapturedResources* captured = nullptr);
 };
 
 // The file a picture that was not read exactly is kept as.

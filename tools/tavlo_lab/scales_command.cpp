@@ -31,7 +31,11 @@ std::string ScalesCommand(const std::vector<std::string>& words) {
 
   const std::vector<ImageDrift> drifts = Drifts();
   constexpr std::size_t kScales = std::size(kDpis);
-  std::vector<ReadTally> plain(kScales), drifted(kScales);
+  std::vector<ReadTally> plain(kScales), drifted(kScales), captured(kScales);
+  // The sets a user would capture at each scale other than 100 %, from the reference table.
+  std::vector<CapturedResources> sets(kScales);
+  for (std::size_t k = 1; k < kScales; ++k)
+    sets[k] = CaptureReferenceTable({kDpis[k]});
   for (int deal = 0; deal < deals; ++deal) {
     const unsigned seed = firstSeed + static_cast<unsigned>(deal);
     const CardTableView view = DealView(seed);
@@ -51,20 +55,27 @@ std::string ScalesCommand(const std::vector<std::string>& words) {
                                 verdict, seed),
                        picture);
       }
+      if (k > 0)
+        captured[k].Read(shown, view, scale, &sets[k]);
     }
   }
 
   std::vector<JsonObject> rows;
-  for (std::size_t k = 0; k < kScales; ++k)
-    for (const bool withDrift : {false, true}) {
-      const ReadTally& tally = withDrift ? drifted[k] : plain[k];
-      rows.push_back(JsonObject()
-                         .Field("scale", Percent(kDpis[k]))
-                         .Field("drift", std::string(withDrift ? "mild" : "none"))
-                         .Field("exact", tally.exact)
-                         .Field("withheld", tally.withheld)
-                         .Field("wrong", tally.wrong)
-                         .Field("falseAlarms", tally.falseAlarms));
-    }
+  const auto row = [&rows](int dpi, const char* set, const char* drift, const ReadTally& tally) {
+    rows.push_back(JsonObject()
+                       .Field("scale", Percent(dpi))
+                       .Field("set", std::string(set))
+                       .Field("drift", std::string(drift))
+                       .Field("exact", tally.exact)
+                       .Field("withheld", tally.withheld)
+                       .Field("wrong", tally.wrong)
+                       .Field("falseAlarms", tally.falseAlarms));
+  };
+  for (std::size_t k = 0; k < kScales; ++k) {
+    row(kDpis[k], "made", "none", plain[k]);
+    row(kDpis[k], "made", "mild", drifted[k]);
+    if (k > 0)
+      row(kDpis[k], "captured", "none", captured[k]);
+  }
   return JsonObject().Field("deals", deals).Field("scales", rows).Text();
 }

@@ -9,5 +9,7 @@
 // (bilinear), each as drawn and with a mild colour drift of the display (shifts of ±8, noise of
 // ±10, gamma 1.1), and read as the program reads the screen on a display of that scale. Each
 // scale counts the reads that are exact, withheld and located and wrong, as the drift corpus
-// does. --keep writes the pictures of the reads that are not exact into DIR.
+// does: with the pictures and glyphs the program makes for the scale ("made"), and, above
+// 100 %, as drawn with the set a user would capture at that scale ("captured"). --keep writes
+// the pictures of the reads that are not exact into DIR.
 std::string ScalesCommand(const std::vector<std::string>& words);

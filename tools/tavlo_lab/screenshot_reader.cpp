@@ -15,10 +15,25 @@ SimDesktopConfig DesktopFor(int width, int height, int dpi) {
   return config;
 }
 
+// The captured set's pictures and glyphs go in before the screen is made with them.
+ScaledGlyphTables WithCaptured(TemplateStore& templates, ScaledGlyphTables tables, int dpi,
+                               const CapturedResources* captured) {
+  if (!captured)
+    return tables;
+  for (const auto& [number, picture] : captured->pictures)
+    templates.AddCaptured(dpi, number, picture);
+  tables[dpi] = GlyphTableArray(captured->sets);
+  return tables;
+}
+
 }  // namespace
 
-ScreenshotReader::ScreenshotReader(int width, int height, std::optional<Rect> page, int dpi)
-    : desktop_(DesktopFor(width, height, dpi)) {
+ScreenshotReader::ScreenshotReader(int width, int height, std::optional<Rect> page, int dpi,
+                                   const CapturedResources* captured)
+    : desktop_(DesktopFor(width, height, dpi)),
+      scaledTables_(WithCaptured(templates_, ProgramScaledGlyphTables(), dpi, captured)),
+      screen_({desktop_, random_, capture_, templates_, memory_, settings_, flags_}, {},
+              ProgramGlyphTable(), scaledTables_) {
   const WindowHandle window =
       desktop_.CreateWindow({"Chrome_WidgetWin_1", "screenshot", {0, 0, width, height}});
   if (page)

@@ -5,16 +5,18 @@
 #include "desktop/game_screen.h"
 #include "engine/random_source.h"
 #include "platform/sim/sim_desktop.h"
+#include "tools/tavlo_lab/capture_command.h"
 
 // The program reading pictures of a game window, one after the other as it would see the
 // screen: the pictures become a browser window on a desktop of its own. With a page rectangle
 // the browser has its page area there, and the program can size it and find the site's pages
 // by the house button on it. One reader remembers the deal across its pictures, as the
-// program does across ticks. The desktop's DPI is the scale the pictures are drawn at.
+// program does across ticks. The desktop's DPI is the scale the pictures are drawn at; a set
+// captured at that scale, when given, is read with instead of the program's own.
 class ScreenshotReader {
  public:
   ScreenshotReader(int width, int height, std::optional<Rect> page = std::nullopt,
-                   int dpi = GameScale::kNaturalDpi);
+                   int dpi = GameScale::kNaturalDpi, const CapturedResources* captured = nullptr);
   ScreenshotReader(const ScreenshotReader&) = delete;
   ScreenshotReader& operator=(const ScreenshotReader&) = delete;
 
@@ -28,10 +30,11 @@ class ScreenshotReader {
   SimDesktop desktop_;
   RandomSource random_{FixedSeed(0)};
   ScreenCapture capture_;
-  const TemplateStore templates_{ProgramPictures(), ProgramScaledSets()};
+  TemplateStore templates_{ProgramPictures(), ProgramScaledSets()};
+  ScaledGlyphTables scaledTables_;
   TableMemory memory_;
   SettingsValues settings_;
   PlayFlags flags_;
-  GameScreen screen_{{desktop_, random_, capture_, templates_, memory_, settings_, flags_}};
+  GameScreen screen_;
   const RgbImage* shown_ = nullptr;
 };
