@@ -15,9 +15,15 @@ RgbImage CaptureProbes::CaptureRect(const Rect& rect) const {
 // An exact search finds a crisp picture where it was captured. Enlarged, every sharp edge of it
 // falls between screen pixels at a phase of its own, and the edges' mixed colours differ beyond
 // any tolerance from the picture made for the scale; at a scale an exact search allows for the
-// edges as the tolerant ones do.
+// edges as the tolerant ones do, but the picture's flat patches, which enlarge to their own
+// colour, must match as they do at 100 %.
 bool CaptureProbes::FindTemplate(int number, const Rect& rect, Point& point) const {
-  return FindTemplateTolerant(number, rect, point, scale_.IsNatural() ? 0 : kEdgeAllowance);
+  return Find(number, rect, point, scale_.IsNatural() ? 0 : kEdgeAllowance, !scale_.IsNatural());
+}
+
+bool CaptureProbes::FindTemplateTolerant(int number, const Rect& rect, Point& point,
+                                         int allowancePercent) const {
+  return Find(number, rect, point, allowancePercent, false);
 }
 
 // Enlarged by the browser, a picture blurs, and its neighbours one pixel aside often pass a
@@ -25,12 +31,19 @@ bool CaptureProbes::FindTemplate(int number, const Rect& rect, Point& point) con
 // read or clicked around it a pixel off. At a scale the match settles where it fits best, and
 // its point is where the picture's own centre pixel begins on the screen, so that offsets from
 // it scale as every other page length does.
-bool CaptureProbes::FindTemplateTolerant(int number, const Rect& rect, Point& point,
-                                         int allowancePercent) const {
+bool CaptureProbes::Find(int number, const Rect& rect, Point& point, int allowancePercent,
+                         bool flatFirst) const {
   const RgbImage* picture = templates_.Find(number, scale_);
+  if (!picture)
+    return false;
   Point found = point;
-  if (!picture || !::FindTemplateTolerant(capture_.image, *picture, rect, capture_.matchTolerance,
-                                          allowancePercent, found))
+  const int budget = AllowanceBudget(allowancePercent, picture->width, picture->height);
+  const bool matched =
+      flatFirst
+          ? FindPictureFlatFirst(capture_.image, *picture, FlatPixelsOf(*picture), rect,
+                                 capture_.matchTolerance, budget, found)
+          : FindPicture(capture_.image, *picture, rect, capture_.matchTolerance, budget, found);
+  if (!matched)
     return false;
   if (!scale_.IsNatural()) {
     SettleMatch(capture_.image, *picture, rect, found);
@@ -40,6 +53,13 @@ bool CaptureProbes::FindTemplateTolerant(int number, const Rect& rect, Point& po
   }
   point = found;
   return true;
+}
+
+const std::vector<Point>& CaptureProbes::FlatPixelsOf(const RgbImage& picture) const {
+  auto it = flatPixels_.find(&picture);
+  if (it == flatPixels_.end())
+    it = flatPixels_.emplace(&picture, FlatPixels(picture)).first;
+  return it->second;
 }
 
 int CaptureProbes::CountColour(Colour colour, const Rect& rect, int tolerance) const {

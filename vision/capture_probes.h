@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "base/game_scale.h"
 #include "base/geometry.h"
 #include "base/rgb_image.h"
@@ -27,7 +30,12 @@ class CaptureProbes {
   int CountColour(Colour colour, const Rect& rect, int tolerance) const;
 
  private:
+  bool Find(int number, const Rect& rect, Point& point, int allowancePercent, bool flatFirst) const;
+  // The flat pixels of a picture the store holds, found once.
+  const std::vector<Point>& FlatPixelsOf(const RgbImage& picture) const;
+
   ScreenCapture& capture_;
   const TemplateStore& templates_;
   GameScale scale_;
+  mutable std::map<const RgbImage*, std::vector<Point>> flatPixels_;
 };

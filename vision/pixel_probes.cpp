@@ -131,6 +131,61 @@ bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImag
   return kernel(search, column, row) && found(lFirst + column, tFirst + row);
 }
 
+// Neighbours this close make a patch flat: a page pixel of it falls on the screen at any phase
+// within this of the picture made for the scale.
+constexpr int kFlatSpread = 8;
+
+std::vector<Point> FlatPixels(const RgbImage& picture) {
+  std::vector<Point> flat;
+  for (int y = 1; y + 1 < picture.height; ++y)
+    for (int x = 1; x + 1 < picture.width; ++x) {
+      const Colour colour = picture.At(x, y);
+      bool same = true;
+      for (int dy = -1; dy <= 1 && same; ++dy)
+        for (int dx = -1; dx <= 1 && same; ++dx)
+          same = ColourWithin(picture.At(x + dx, y + dy), colour, kFlatSpread);
+      if (same)
+        flat.push_back({x, y});
+    }
+  // Spread out, so that a candidate on a similar patch fails soon: every seventh in turn.
+  std::vector<Point> spread;
+  constexpr std::size_t kStep = 7;
+  for (std::size_t start = 0; start < std::min(kStep, flat.size()); ++start)
+    for (std::size_t i = start; i < flat.size(); i += kStep)
+      spread.push_back(flat[i]);
+  return spread;
+}
+
+bool FindPictureFlatFirst(const RgbImage& capture, const RgbImage& picture,
+                          const std::vector<Point>& flat, const Rect& rect, int tolerance,
+                          int budget, Point& point) {
+  const long long w = picture.width, h = picture.height;
+  const Span columns = Extent(rect.left, rect.right), rows = Extent(rect.top, rect.bottom);
+  if (flat.empty() || w <= 0 || h <= 0 || w > columns.count || h > rows.count)
+    return FindPicture(capture, picture, rect, tolerance, budget, point);
+  for (long long t = 0; t + h <= rows.count; ++t)
+    for (long long l = 0; l + w <= columns.count; ++l) {
+      const long long left = rect.left + l, top = rect.top + t;
+      bool flatMatches = true;
+      for (const Point& p : flat) {
+        const long long x = left + p.x, y = top + p.y;
+        if (x < 0 || y < 0 || x >= capture.width || y >= capture.height ||
+            !ColourWithin(capture.At(static_cast<int>(x), static_cast<int>(y)),
+                          picture.At(p.x, p.y), tolerance)) {
+          flatMatches = false;
+          break;
+        }
+      }
+      if (flatMatches &&
+          FindPicture(capture, picture,
+                      {static_cast<int>(left), static_cast<int>(top),
+                       static_cast<int>(left + w - 1), static_cast<int>(top + h - 1)},
+                      tolerance, budget, point))
+        return true;
+    }
+  return false;
+}
+
 int CountColour(const RgbImage& capture, Colour colour, const Rect& rect, int tolerance) {
   const long long x0 = std::max<long long>(0, rect.left);
   const long long x1 = std::min<long long>(capture.width - 1, rect.right);

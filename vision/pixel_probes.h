@@ -3,6 +3,8 @@
 #include "base/geometry.h"
 #include "base/rgb_image.h"
 
+#include <vector>
+
 // The pixel operations every reader is built on. Rectangles are inclusive and in the capture's
 // coordinates. Pixels of a rectangle that lie outside the capture match nothing: they are
 // never counted, never text and never part of a match.
@@ -48,6 +50,16 @@ inline bool FindTemplateTolerant(const RgbImage& capture, const RgbImage& pictur
   const int budget = AllowanceBudget(allowancePercent, picture.width, picture.height);
   return FindPicture(capture, picture, rect, tolerance, budget, point);
 }
+
+// The pixels of a picture inside a flat patch of it: the eight around each have its colour.
+std::vector<Point> FlatPixels(const RgbImage& picture);
+
+// As FindPicture, but a candidate is compared as a whole only when every one of `flat` (pixels
+// of the picture) matches first: where the differing pixels a budget allows for can only be at
+// the picture's edges, most candidates fail on their first flat pixel.
+bool FindPictureFlatFirst(const RgbImage& capture, const RgbImage& picture,
+                          const std::vector<Point>& flat, const Rect& rect, int tolerance,
+                          int budget, Point& point);
 
 // Where a match lies best: among the placements of the picture at most one pixel from the one
 // centred on point, inside rect and the capture, the one whose channels differ least in sum from

@@ -142,6 +142,49 @@ TEST(FindTemplate, AgreesWithThePlainSearchOnRandomScreens) {
   }
 }
 
+TEST(FindPictureFlatFirst, TheBudgetIsSpentOnTheEdgesOnly) {
+  // A red square in a one-pixel black frame: its flat pixels are the nine whose neighbours are
+  // all red.
+  RgbImage picture(7, 7, MakeColour(200, 0, 0));
+  for (int i = 0; i < 7; ++i)
+    picture.At(i, 0) = picture.At(i, 6) = picture.At(0, i) = picture.At(6, i) = 0;
+  const std::vector<Point> flat = FlatPixels(picture);
+  EXPECT_EQ(flat.size(), 9u);
+  RgbImage capture = Noise(30, 20, 8);
+  Paste(capture, picture, 10, 5);
+  const Rect rect{0, 0, 29, 19};
+  Point point{-1, -1};
+  // Edges that differ are allowed for by the budget.
+  RgbImage edges = capture;
+  edges.At(10, 5) = edges.At(16, 11) = MakeColour(90, 90, 90);
+  EXPECT_TRUE(FindPictureFlatFirst(edges, picture, flat, rect, 10, 2, point));
+  EXPECT_EQ(point, (Point{13, 8}));
+  // A flat pixel that differs is not, whatever the budget.
+  RgbImage inside = capture;
+  inside.At(13, 8) = MakeColour(90, 90, 90);
+  EXPECT_TRUE(FindPicture(inside, picture, rect, 10, 2, point));
+  EXPECT_FALSE(FindPictureFlatFirst(inside, picture, flat, rect, 10, 2, point));
+}
+
+TEST(FindPictureFlatFirst, WithNoBudgetItFindsWhatTheSearchFinds) {
+  std::mt19937 generator(13);
+  std::uniform_int_distribution<int> coordinate(-15, 60);
+  for (int round = 0; round < 200; ++round) {
+    const int colours = 2 + round % 3;
+    RgbImage capture = Noise(40 + round % 7, 30 + round % 5, round, colours);
+    const RgbImage picture = Noise(3 + round % 6, 3 + round % 4, round + 1000, colours);
+    if (round % 2)
+      Paste(capture, picture, coordinate(generator), coordinate(generator));
+    const Rect rect{coordinate(generator), coordinate(generator), coordinate(generator),
+                    coordinate(generator)};
+    SCOPED_TRACE(round);
+    Point plain{-1, -1}, flatFirst{-1, -1};
+    EXPECT_EQ(FindPictureFlatFirst(capture, picture, FlatPixels(picture), rect, 0, 0, flatFirst),
+              FindPicture(capture, picture, rect, 0, 0, plain));
+    EXPECT_EQ(flatFirst, plain);
+  }
+}
+
 TEST(CountColour, CountsEveryPixelWithinTheTolerance) {
   RgbImage capture(120, 3, MakeColour(10, 10, 10));
   for (int x = 0; x < 100; ++x)
