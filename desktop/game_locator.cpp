@@ -31,8 +31,8 @@ constexpr int kNearLastAnchor = 7;
 
 // The browsers' zoom levels other than 100 %, in percent, the likelier first, and the anchors
 // looked for at each while the game is lost: the card table's rosette (with and without its
-// glow) and the invitation's badge. A probe searches the whole window, a few tens of
-// milliseconds: one every two seconds at most.
+// glow) and the invitation's badge. A probe searches the whole window, its allowance for the
+// picture's edges only (some 20 ms on a large window): one every two seconds at most.
 constexpr int kOtherZooms[] = {110, 125, 90, 150, 80, 75, 175, 67, 200, 50};
 constexpr std::uint32_t kZoomProbePeriodMs = 2000;
 constexpr int kZoomAnchors[] = {157, 243, 247};
@@ -130,7 +130,7 @@ void GameLocator::ProbeOtherZoom(int width, int height) {
   probes.MatchTolerance() = 35;
   Point seen;
   // A page drawn smaller loses more of its pictures' detail than one drawn larger.
-  if (probes.FindTemplateTolerant(anchor, {0, 0, width, height}, seen, zoom < 100 ? 20 : 10))
+  if (probes.FindTemplateFlatFirst(anchor, {0, 0, width, height}, seen, zoom < 100 ? 20 : 10))
     zoomedAway_ = true;
   probes.SetScale(scale);
 }

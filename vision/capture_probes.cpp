@@ -26,6 +26,11 @@ bool CaptureProbes::FindTemplateTolerant(int number, const Rect& rect, Point& po
   return Find(number, rect, point, allowancePercent, false);
 }
 
+bool CaptureProbes::FindTemplateFlatFirst(int number, const Rect& rect, Point& point,
+                                          int allowancePercent) const {
+  return Find(number, rect, point, allowancePercent, true);
+}
+
 // Enlarged by the browser, a picture blurs, and its neighbours one pixel aside often pass a
 // search as well as the true place; the first of them in search order would put everything
 // read or clicked around it a pixel off. At a scale the match settles where it fits best, and

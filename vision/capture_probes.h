@@ -27,6 +27,9 @@ class CaptureProbes {
   RgbImage CaptureRect(const Rect& rect) const;
   bool FindTemplate(int number, const Rect& rect, Point& point) const;
   bool FindTemplateTolerant(int number, const Rect& rect, Point& point, int allowancePercent) const;
+  // A tolerant search whose allowance is for the picture's edges: its flat patches must match.
+  bool FindTemplateFlatFirst(int number, const Rect& rect, Point& point,
+                             int allowancePercent) const;
   int CountColour(Colour colour, const Rect& rect, int tolerance) const;
 
  private:
