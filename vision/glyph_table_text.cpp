@@ -32,7 +32,7 @@ const SetName* SetByName(const std::string& name) {
   return nullptr;
 }
 
-// Reads one set's section from the table as FindGlyphSet does, keeping the rows as they are.
+// Writes one set as FindGlyphSet reads it from the table, each glyph's rows as they are.
 void AppendSet(std::string& text, const SetName& name, const GlyphSet& set) {
   text.append("set ").append(name.name).append(" ").append(std::to_string(set.threshold));
   text.append("\n");
