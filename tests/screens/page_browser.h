@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -24,12 +25,18 @@ class PageBrowser {
                                        "",
                                        {at.x, at.y, at.x + page.width, at.y + page.height},
                                        window});
-    desktop.SetPainter(window, [this](RgbImage& surface) { Paint(surface); });
+    // The browser draws the page once for each picture of it, as a real one repaints only
+    // what changed; grabs in between show what it drew.
+    desktop.SetPainter(
+        window, [this](RgbImage& surface) { Paint(surface); }, [this] { return shown_; });
     desktop.SetForegroundWindow(window);
   }
 
   // The next picture of the page; it must keep the page's size.
-  void Show(RgbImage page) { page_ = std::move(page); }
+  void Show(RgbImage page) {
+    page_ = std::move(page);
+    ++shown_;
+  }
   // Where a page pixel lies in window coordinates.
   static Point InWindow(Point pagePixel) {
     return {pagePixel.x + kBorder, pagePixel.y + kBarHeight};
@@ -50,4 +57,5 @@ class PageBrowser {
   }
 
   RgbImage page_;
+  std::uint64_t shown_ = 0;
 };
