@@ -43,11 +43,18 @@ bool CaptureProbes::Find(int number, const Rect& rect, Point& point, int allowan
     return false;
   Point found = point;
   const int budget = AllowanceBudget(allowancePercent, picture->width, picture->height);
-  const bool matched =
-      flatFirst
-          ? FindPictureFlatFirst(capture_.image, *picture, FlatPixelsOf(*picture), rect,
-                                 capture_.matchTolerance, budget, found)
-          : FindPicture(capture_.image, *picture, rect, capture_.matchTolerance, budget, found);
+  const int tolerance = capture_.matchTolerance;
+  bool matched = false;
+  if (flatFirst) {
+    matched = FindPictureFlatFirst(capture_.image, *picture, FlatPixelsOf(*picture), rect,
+                                   tolerance, budget, found);
+  } else if (const std::vector<Point>& sample = SampleOf(*picture); !sample.empty()) {
+    matched = FindPictureSampledFirst(capture_.image, *picture, sample,
+                                      SampleBudget(budget, sample.size(), *picture), rect,
+                                      tolerance, budget, found);
+  } else {
+    matched = FindPicture(capture_.image, *picture, rect, tolerance, budget, found);
+  }
   if (!matched)
     return false;
   if (!scale_.IsNatural()) {
@@ -65,6 +72,30 @@ const std::vector<Point>& CaptureProbes::FlatPixelsOf(const RgbImage& picture) c
   if (it == flatPixels_.end())
     it = flatPixels_.emplace(&picture, FlatPixels(picture)).first;
   return it->second;
+}
+
+// Enlarged, a picture holds about scale² screen pixels for each page pixel, and a tolerant
+// search compares about its budget's worth of pixels for each candidate, which are scale² as
+// many: the cost grows with the fourth power of the scale. A first pass on about one pixel of
+// every two page pixels brings it back to the square; the candidates it lets through are
+// compared whole, so that whatever is found passes the whole search.
+const std::vector<Point>& CaptureProbes::SampleOf(const RgbImage& picture) const {
+  static const std::vector<Point> kNone;
+  if (scale_.IsNatural())
+    return kNone;
+  auto it = samples_.find(&picture);
+  if (it == samples_.end())
+    it = samples_.emplace(&picture, SampledPixels(picture, scale_.Area(2))).first;
+  return it->second;
+}
+
+// The sample's share of the whole budget with room to spare: the differing pixels of a true
+// match are never spread quite evenly.
+int CaptureProbes::SampleBudget(int budget, std::size_t samplePixels, const RgbImage& picture) {
+  const std::size_t pixels = picture.pixels.size();
+  const std::size_t share =
+      (static_cast<std::size_t>(budget) * samplePixels * 3 / 2 + pixels - 1) / pixels;
+  return static_cast<int>(share) + 2;
 }
 
 int CaptureProbes::CountColour(Colour colour, const Rect& rect, int tolerance) const {

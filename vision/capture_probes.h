@@ -36,9 +36,13 @@ class CaptureProbes {
   bool Find(int number, const Rect& rect, Point& point, int allowancePercent, bool flatFirst) const;
   // The flat pixels of a picture the store holds, found once.
   const std::vector<Point>& FlatPixelsOf(const RgbImage& picture) const;
+  // The pixels a tolerant search at a scale compares first, chosen once; none at 100 %.
+  const std::vector<Point>& SampleOf(const RgbImage& picture) const;
+  static int SampleBudget(int budget, std::size_t samplePixels, const RgbImage& picture);
 
   ScreenCapture& capture_;
   const TemplateStore& templates_;
   GameScale scale_;
   mutable std::map<const RgbImage*, std::vector<Point>> flatPixels_;
+  mutable std::map<const RgbImage*, std::vector<Point>> samples_;
 };

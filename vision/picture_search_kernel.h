@@ -4,6 +4,18 @@
 #include <cstdint>
 
 #include "vision/picture_search.h"
+#include "vision/pixel_probes.h"
+
+// Whether the candidate at (column, row) passes the area's confirmation, if it has one.
+inline bool Confirmed(const SearchArea& area, long long column, long long row) {
+  if (!area.confirmColours)
+    return true;
+  const Colour* base = area.pixels + row * area.stride + column;
+  long long misses = 0;
+  for (long long i = 0; i < area.confirmPixels && misses <= area.confirmBudget; ++i)
+    misses += !ColourWithin(base[area.confirmOffsets[i]], area.confirmColours[i], area.tolerance);
+  return misses <= area.confirmBudget;
+}
 
 // The search loop shared by the kernels. Lanes supplies, for eight candidates side by side, a
 // match counter and the comparison of their pixels with one template pixel.
@@ -40,7 +52,7 @@ bool SearchCandidates(const SearchArea& area, long long& column, long long& row)
         continue;
       Lanes::Store(counter, matched);
       for (long long lane = 0; lane < lanes; ++lane)
-        if (area.templatePixels - matched[lane] <= area.budget) {
+        if (area.templatePixels - matched[lane] <= area.budget && Confirmed(area, l + lane, t)) {
           column = l + lane;
           row = t;
           return true;

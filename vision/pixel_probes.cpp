@@ -63,8 +63,41 @@ SearchKernel BestSearchKernel() {
   return ProcessorHasAvx2() ? SearchWithAvx2 : SearchWithSse2;
 }
 
-bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImage& picture,
-                     const Rect& rect, int tolerance, int budget, Point& point) {
+namespace {
+
+struct Comparison {
+  std::vector<Colour> colours;
+  std::vector<long long> offsets;
+};
+
+Comparison ComparisonOf(const RgbImage& picture, const std::vector<Point>* pixels,
+                        long long stride) {
+  Comparison comparison;
+  const auto add = [&](int x, int y) {
+    comparison.colours.push_back(picture.At(x, y) & 0xFFFFFF);
+    comparison.offsets.push_back(y * stride + x);
+  };
+  if (pixels) {
+    for (const Point& p : *pixels)
+      add(p.x, p.y);
+  } else {
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        add(x, y);
+  }
+  return comparison;
+}
+
+// A sampled search: each candidate is compared on the sample first (at most sampleBudget of it
+// differing), and as a whole only when that passes.
+struct Sample {
+  const std::vector<Point>& pixels;
+  int budget;
+};
+
+bool SearchPicture(SearchKernel kernel, const RgbImage& capture, const RgbImage& picture,
+                   const Sample* sample, const Rect& rect, int tolerance, int budget,
+                   Point& point) {
   const long long w = picture.width, h = picture.height;
   const Span columns = Extent(rect.left, rect.right), rows = Extent(rect.top, rect.bottom);
   if (w <= 0 || h <= 0 || w > columns.count || h > rows.count)
@@ -110,25 +143,65 @@ bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImag
     CopyInside(capture, left, top, areaWidth, areaHeight, copy.data(), stride);
     pixels = copy.data();
   }
-  std::vector<Colour> colours;
-  std::vector<long long> offsets;
-  for (long long y = 0; y < h; ++y)
-    for (long long x = 0; x < w; ++x) {
-      colours.push_back(picture.At(x, y) & 0xFFFFFF);
-      offsets.push_back(y * stride + x);
-    }
-
-  const SearchArea search{pixels,
-                          stride,
-                          lLast - lFirst + 1,
-                          tLast - tFirst + 1,
-                          colours.data(),
-                          offsets.data(),
-                          w * h,
-                          std::min(tolerance, 255),
-                          budget};
+  const Comparison whole = ComparisonOf(picture, nullptr, stride);
+  SearchArea search{pixels,
+                    stride,
+                    lLast - lFirst + 1,
+                    tLast - tFirst + 1,
+                    whole.colours.data(),
+                    whole.offsets.data(),
+                    w * h,
+                    std::min(tolerance, 255),
+                    budget};
+  Comparison sampled;
+  if (sample) {
+    sampled = ComparisonOf(picture, &sample->pixels, stride);
+    search.templateColours = sampled.colours.data();
+    search.offsets = sampled.offsets.data();
+    search.templatePixels = static_cast<long long>(sampled.colours.size());
+    search.budget = sample->budget;
+    search.confirmColours = whole.colours.data();
+    search.confirmOffsets = whole.offsets.data();
+    search.confirmPixels = w * h;
+    search.confirmBudget = budget;
+  }
   long long column = 0, row = 0;
   return kernel(search, column, row) && found(lFirst + column, tFirst + row);
+}
+
+}  // namespace
+
+bool FindPictureWith(SearchKernel kernel, const RgbImage& capture, const RgbImage& picture,
+                     const Rect& rect, int tolerance, int budget, Point& point) {
+  return SearchPicture(kernel, capture, picture, nullptr, rect, tolerance, budget, point);
+}
+
+bool FindPictureSampledFirst(const RgbImage& capture, const RgbImage& picture,
+                             const std::vector<Point>& sample, int sampleBudget, const Rect& rect,
+                             int tolerance, int budget, Point& point) {
+  static const SearchKernel kernel = BestSearchKernel();
+  if (sample.empty())
+    return SearchPicture(kernel, capture, picture, nullptr, rect, tolerance, budget, point);
+  const Sample sampled{sample, sampleBudget};
+  return SearchPicture(kernel, capture, picture, &sampled, rect, tolerance, budget, point);
+}
+
+// One pixel in about `oneIn`, chosen by a hash of its place so that no row, column or phase of
+// the picture is favoured: at a scale, the pixels that differ from the picture made for it lie
+// along its enlarged edges, in stripes that a regular grid would take all of or none of.
+std::vector<Point> SampledPixels(const RgbImage& picture, int oneIn) {
+  std::vector<Point> sample;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      std::uint32_t hash =
+          static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
+      hash ^= hash >> 15;
+      hash *= 0x2C1B3C6Du;
+      hash ^= hash >> 12;
+      if (hash % static_cast<std::uint32_t>(oneIn) == 0)
+        sample.push_back({x, y});
+    }
+  return sample;
 }
 
 // Neighbours this close make a patch flat: a page pixel of it falls on the screen at any phase
@@ -159,31 +232,7 @@ std::vector<Point> FlatPixels(const RgbImage& picture) {
 bool FindPictureFlatFirst(const RgbImage& capture, const RgbImage& picture,
                           const std::vector<Point>& flat, const Rect& rect, int tolerance,
                           int budget, Point& point) {
-  const long long w = picture.width, h = picture.height;
-  const Span columns = Extent(rect.left, rect.right), rows = Extent(rect.top, rect.bottom);
-  if (flat.empty() || w <= 0 || h <= 0 || w > columns.count || h > rows.count)
-    return FindPicture(capture, picture, rect, tolerance, budget, point);
-  for (long long t = 0; t + h <= rows.count; ++t)
-    for (long long l = 0; l + w <= columns.count; ++l) {
-      const long long left = rect.left + l, top = rect.top + t;
-      bool flatMatches = true;
-      for (const Point& p : flat) {
-        const long long x = left + p.x, y = top + p.y;
-        if (x < 0 || y < 0 || x >= capture.width || y >= capture.height ||
-            !ColourWithin(capture.At(static_cast<int>(x), static_cast<int>(y)),
-                          picture.At(p.x, p.y), tolerance)) {
-          flatMatches = false;
-          break;
-        }
-      }
-      if (flatMatches &&
-          FindPicture(capture, picture,
-                      {static_cast<int>(left), static_cast<int>(top),
-                       static_cast<int>(left + w - 1), static_cast<int>(top + h - 1)},
-                      tolerance, budget, point))
-        return true;
-    }
-  return false;
+  return FindPictureSampledFirst(capture, picture, flat, 0, rect, tolerance, budget, point);
 }
 
 int CountColour(const RgbImage& capture, Colour colour, const Rect& rect, int tolerance) {

@@ -51,6 +51,14 @@ inline bool FindTemplateTolerant(const RgbImage& capture, const RgbImage& pictur
   return FindPicture(capture, picture, rect, tolerance, budget, point);
 }
 
+// As FindPicture, but a candidate is compared as a whole only when at most sampleBudget of
+// `sample` (pixels of the picture) differ: a cheaper first pass over many candidates.
+bool FindPictureSampledFirst(const RgbImage& capture, const RgbImage& picture,
+                             const std::vector<Point>& sample, int sampleBudget, const Rect& rect,
+                             int tolerance, int budget, Point& point);
+// About one of every `oneIn` pixels of a picture, spread over it without pattern.
+std::vector<Point> SampledPixels(const RgbImage& picture, int oneIn);
+
 // The pixels of a picture inside a flat patch of it: the eight around each have its colour.
 std::vector<Point> FlatPixels(const RgbImage& picture);
 

@@ -185,6 +185,31 @@ TEST(FindPictureFlatFirst, WithNoBudgetItFindsWhatTheSearchFinds) {
   }
 }
 
+// A sample's misses are never more than the whole picture's: with at least the whole budget
+// for the sample, the first pass lets every match through and the whole comparison decides.
+TEST(FindPictureSampledFirst, WithTheWholeBudgetItFindsWhatTheSearchFinds) {
+  std::mt19937 generator(17);
+  std::uniform_int_distribution<int> coordinate(-15, 60);
+  for (int round = 0; round < 300; ++round) {
+    const int colours = 2 + round % 3;
+    RgbImage capture = Noise(40 + round % 7, 30 + round % 5, round, colours);
+    const RgbImage picture = Noise(1 + round % 8, 1 + round % 5, round + 1000, colours);
+    if (round % 2)
+      Paste(capture, picture, coordinate(generator), coordinate(generator));
+    const Rect rect{coordinate(generator), coordinate(generator), coordinate(generator),
+                    coordinate(generator)};
+    const int tolerance = (round % 5) * 60 - 1;
+    const int budget = round % 4 == 0 ? 0 : static_cast<int>(generator() % 6);
+    const std::vector<Point> sample = SampledPixels(picture, 1 + round % 4);
+    SCOPED_TRACE(round);
+    Point plain{-1, -1}, sampled{-1, -1};
+    EXPECT_EQ(FindPictureSampledFirst(capture, picture, sample, budget + round % 3, rect, tolerance,
+                                      budget, sampled),
+              PlainFind(capture, picture, rect, tolerance, budget, plain));
+    EXPECT_EQ(sampled, plain);
+  }
+}
+
 TEST(CountColour, CountsEveryPixelWithinTheTolerance) {
   RgbImage capture(120, 3, MakeColour(10, 10, 10));
   for (int x = 0; x < 100; ++x)
