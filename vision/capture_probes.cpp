@@ -94,7 +94,7 @@ const std::vector<Point>& CaptureProbes::SampleOf(const RgbImage& picture) const
 int CaptureProbes::SampleBudget(int budget, std::size_t samplePixels, const RgbImage& picture) {
   const std::size_t pixels = picture.pixels.size();
   const std::size_t share =
-      (static_cast<std::size_t>(budget) * samplePixels * 3 / 2 + pixels - 1) / pixels;
+      (static_cast<std::size_t>(budget) * samplePixels * 5 / 4 + pixels - 1) / pixels;
   return static_cast<int>(share) + 2;
 }
 
