@@ -77,6 +77,23 @@ BENCHMARK_CAPTURE(ReadScaledCardTable, at_100_percent, 96)->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(ReadScaledCardTable, at_150_percent, 144)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadScaledCardTable, at_200_percent, 192)->Unit(benchmark::kMicrosecond);
 
+// A read while the game is lost, of a browser showing a page with nothing of the game: each
+// read, two seconds after the last, also probes one of the other zoom levels for one anchor,
+// over the whole window, in turn.
+void ReadLostGameWithZoomProbe(benchmark::State& state, int dpi) {
+  const GameScale scale{dpi};
+  TableWorld world(RgbImage(scale.Length(848), scale.Length(600), MakeColour(250, 250, 250)), dpi);
+  for (auto _ : state) {
+    world.desktop.Sleep(2000);
+    benchmark::DoNotOptimize(world.screen.ReadTable());
+  }
+  if (world.screen.IsGameLocated() || world.screen.Locator().GameZoomedAway())
+    state.SkipWithError("a game was found on a blank page");
+}
+
+BENCHMARK_CAPTURE(ReadLostGameWithZoomProbe, at_100_percent, 96)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadLostGameWithZoomProbe, at_200_percent, 192)->Unit(benchmark::kMicrosecond);
+
 // The capture of the table's window that a tick of AutoPlay makes: most ticks find the table as
 // the last one left it; after a move the table draws itself anew.
 void GrabTableWindow(benchmark::State& state, bool gameMoved) {

@@ -32,7 +32,8 @@ constexpr int kNearLastAnchor = 7;
 // The browsers' zoom levels other than 100 %, in percent, the likelier first, and the anchors
 // looked for at each while the game is lost: the card table's rosette (with and without its
 // glow) and the invitation's badge. A probe searches the whole window, its allowance for the
-// picture's edges only (some 20 ms on a large window): one every two seconds at most.
+// picture's edges only (about 2 ms on a window at 100 %, 7 ms at 200 %): one every two
+// seconds at most.
 constexpr int kOtherZooms[] = {110, 125, 90, 150, 80, 75, 175, 67, 200, 50};
 constexpr std::uint32_t kZoomProbePeriodMs = 2000;
 constexpr int kZoomAnchors[] = {157, 243, 247};
