@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/game_scale.h"
+#include "base/rgb_image.h"
+#include "vision/template_store.h"
+
+// One look of the game's site: the pictures and glyph table Tavlo reads its screens with,
+// captured at one display scale. The program's own is the built-in look; others are folders a
+// user teaches it, each a manifest, pictures named by number and a glyph table as text:
+//
+//   looks/<folder>/look.txt     name NAME / scale PERCENT / source TEXT, one per line
+//   looks/<folder>/212.png      a picture, as many as were captured
+//   looks/<folder>/glyphs.txt   the glyph table (rank, suit and digit sets), when captured
+struct Look {
+  std::string name;
+  GameScale scale;
+  std::string source;
+  std::map<int, RgbImage> pictures;  // by number
+  std::vector<int> glyphTable;       // the program's table array; empty when the look has none
+};
+
+inline constexpr char kLookManifestName[] = "look.txt";
+inline constexpr char kLookGlyphTableName[] = "glyphs.txt";
+// A look's files are small; anything larger is not one of them.
+inline constexpr std::size_t kMaxLookManifestBytes = 4096;
+inline constexpr std::size_t kMaxLookPictureBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxLookGlyphTableBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxLookFiles = 200;
+
+struct LookLoad {
+  std::optional<Look> look;
+  std::string error;  // "<file>: <fault>" when the look is refused
+};
+
+// A look from its files' contents by name. Every picture must be one the program has (in
+// `builtIn`, at 100 %), of the size it has at the look's scale; the glyph table must parse. A
+// look with a fault is refused whole, its message naming the file (under `folder`) and the fault.
+LookLoad LookFromFiles(std::string_view folder, const std::map<std::string, std::string>& files,
+                       const TemplateStore& builtIn);
+
+// The program's own pictures and glyph table, through the same checks as every other look.
+Look BuiltInLook(const TemplateStore& builtIn);
+inline constexpr char kBuiltInLookName[] = "built-in";
