@@ -150,9 +150,10 @@ LookLoad LookFromFiles(std::string_view folder, const std::map<std::string, std:
     if (manifest == files.end())
       throw Refusal{"no " + std::string(kLookManifestName) + " (a look's name and scale)"};
     current = &manifest->first;
-    if (manifest->second.size() > kMaxLookManifestBytes)
-      throw Refusal{"larger than a manifest's " + std::to_string(kMaxLookManifestBytes) + " bytes"};
-    ReadManifest(manifest->second, look);
+    LookLoad read = ReadLookManifest(manifest->second);
+    if (!read.look)
+      throw Refusal{read.error};
+    look = std::move(*read.look);
     for (const auto& [name, bytes] : files) {
       current = &name;
       if (name == kLookGlyphTableName) {
@@ -173,10 +174,42 @@ LookLoad LookFromFiles(std::string_view folder, const std::map<std::string, std:
   }
 }
 
+LookLoad ReadLookManifest(const std::string& text) {
+  try {
+    if (text.size() > kMaxLookManifestBytes)
+      throw Refusal{"larger than a manifest's " + std::to_string(kMaxLookManifestBytes) + " bytes"};
+    Look look;
+    ReadManifest(text, look);
+    return {std::move(look), {}};
+  } catch (const Refusal& refusal) {
+    return {std::nullopt, refusal.message};
+  }
+}
+
+std::string LookManifestText(const std::string& name, GameScale scale, const std::string& source) {
+  return "name " + name + "\nscale " + std::to_string(scale.Length(100)) + "\nsource " + source +
+         "\n";
+}
+
+LookGlyphTables GlyphTablesUnder(const Look& look) {
+  const std::span<const int> program = ProgramGlyphTable();
+  LookGlyphTables tables{{program.begin(), program.end()}, ProgramScaledGlyphTables()};
+  if (look.glyphTable.empty())
+    return tables;
+  if (look.scale.IsNatural()) {
+    // The tables captured of the program's own look at other scales are not of this one.
+    tables.natural = look.glyphTable;
+    tables.scaled.clear();
+  } else {
+    tables.scaled[look.scale.dpi] = look.glyphTable;
+  }
+  return tables;
+}
+
 Look BuiltInLook(const TemplateStore& builtIn) {
   std::map<std::string, std::string> files;
-  files[kLookManifestName] = "name " + std::string(kBuiltInLookName) +
-                             "\nscale 100\nsource the reference table, built into the program\n";
+  files[kLookManifestName] =
+      LookManifestText(kBuiltInLookName, {}, "the reference table, built into the program");
   for (const EmbeddedPicture& picture : ProgramPictures())
     files[std::to_string(picture.number) + ".png"] =
         std::string(reinterpret_cast<const char*>(picture.data), picture.size);

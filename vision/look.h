@@ -8,6 +8,7 @@
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
+#include "vision/scaled_sets.h"
 #include "vision/template_store.h"
 
 // One look of the game's site: the pictures and glyph table Tavlo reads its screens with,
@@ -43,6 +44,20 @@ struct LookLoad {
 // look with a fault is refused whole, its message naming the file (under `folder`) and the fault.
 LookLoad LookFromFiles(std::string_view folder, const std::map<std::string, std::string>& files,
                        const TemplateStore& builtIn);
+
+// The manifest alone: a look with its name, scale and source and nothing else, or the error
+// ("line N: …") that refuses it.
+LookLoad ReadLookManifest(const std::string& text);
+// A manifest for a look, as ReadLookManifest reads it.
+std::string LookManifestText(const std::string& name, GameScale scale, const std::string& source);
+
+// The glyph tables the reader reads with under a look: its table at its scale, and the
+// program's (the one at 100 % and those captured at scales) wherever it has none.
+struct LookGlyphTables {
+  std::vector<int> natural;
+  ScaledGlyphTables scaled;
+};
+LookGlyphTables GlyphTablesUnder(const Look& look);
 
 // The program's own pictures and glyph table, through the same checks as every other look.
 Look BuiltInLook(const TemplateStore& builtIn);

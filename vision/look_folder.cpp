@@ -27,10 +27,14 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path) {
   return bytes;
 }
 
+}  // namespace
+
 LookLoad LoadLookFolder(const std::filesystem::path& folder, const std::string& shownName,
                         const TemplateStore& builtIn) {
   std::map<std::string, std::string> files;
   std::error_code error;
+  if (!std::filesystem::is_directory(folder, error))
+    return {std::nullopt, shownName + ": no such folder"};
   std::size_t entries = 0;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
@@ -50,8 +54,6 @@ LookLoad LoadLookFolder(const std::filesystem::path& folder, const std::string& 
     return {std::nullopt, shownName + ": cannot be read (" + error.message() + ")"};
   return LookFromFiles(shownName, files, builtIn);
 }
-
-}  // namespace
 
 LookFolders LoadLookFolders(const std::filesystem::path& looksFolder,
                             const TemplateStore& builtIn) {

@@ -13,6 +13,10 @@ struct LookFolders {
   std::vector<std::string> refusals;
 };
 
+// One look's folder; its messages name it as `shownName`.
+LookLoad LoadLookFolder(const std::filesystem::path& folder, const std::string& shownName,
+                        const TemplateStore& builtIn);
+
 // A looks folder that does not exist holds no looks. Only regular files are read, each after
 // its size is checked; a look's name must differ from the built-in look's and every other's.
 LookFolders LoadLookFolders(const std::filesystem::path& looksFolder, const TemplateStore& builtIn);

@@ -19,6 +19,18 @@ void TemplateStore::AddCaptured(int dpi, int number, RgbImage picture) {
     captured_[{dpi, number}] = std::move(picture);
 }
 
+void TemplateStore::UsePictures(GameScale scale, const std::map<int, RgbImage>& pictures) {
+  for (const auto& [number, picture] : pictures) {
+    if (!scale.IsNatural()) {
+      AddCaptured(scale.dpi, number, picture);
+      continue;
+    }
+    // What was captured of the program's own picture at other scales is not of this look.
+    pictures_[number] = picture;
+    std::erase_if(captured_, [number](const auto& entry) { return entry.first.second == number; });
+  }
+}
+
 const RgbImage* TemplateStore::Find(int number) const {
   const auto it = pictures_.find(number);
   return it == pictures_.end() ? nullptr : &it->second;

@@ -29,6 +29,10 @@ class TemplateStore {
   const RgbImage* Find(int number, GameScale scale) const;
   // A picture captured from the game at a DPI other than 96.
   void AddCaptured(int dpi, int number, RgbImage picture);
+  // Pictures of a look captured at a scale, read with in place of the program's own: at 100 %
+  // they replace them (and the pictures for other scales are made from them), elsewhere they
+  // are the ones captured at that scale. Called before any search.
+  void UsePictures(GameScale scale, const std::map<int, RgbImage>& pictures);
 
  private:
   std::map<int, RgbImage> pictures_;

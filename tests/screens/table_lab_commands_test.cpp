@@ -327,6 +327,40 @@ TEST(Capture, AScreenshotAtAnotherScaleMakesTheSetForThatScale) {
                UsageError);
 }
 
+// A user teaching Tavlo a look captures into a folder of its own, which the program loads and
+// reads with as it does its own pictures and glyphs.
+TEST(Capture, IntoALooksFolderThatReadsAsTheProgramsOwn) {
+  TempFolder folder;
+  const std::string look = folder.File("looks/mine"), table = folder.File("table.png"),
+                    scaled = folder.File("scaled.png");
+  const std::string hand = " --hand 2C,TD,KS,3H,4H,5H,6D,7D,8S,9S,JC --pile 9H --knock-limit 7";
+  RenderCommand(Words("--seed 8 --knock --strip" + hand + " --out " + table));
+  EXPECT_EQ(CaptureCommand(Words("--screenshot " + table + " --origin 62,34 --pictures 157" + hand +
+                                 " --look " + look)),
+            R"({"pictures": 1, "2004": 13, "2005": 4, "2006": 1})");
+  EXPECT_EQ(ReadBytes(look + "/look.txt"),
+            "name mine\nscale 100\nsource tavlo-lab capture of table.png\n");
+  EXPECT_TRUE(ParseGlyphTableText(ReadBytes(look + "/glyphs.txt")).error.empty());
+  EXPECT_EQ(ReadCommand({table, "--look", look}), ReadCommand({table}));
+
+  // One folder, one scale: a screenshot at another is refused and nothing is written.
+  RenderCommand(Words("--seed 8 --scale 1.5" + hand + " --out " + scaled));
+  const std::string before = ReadBytes(look + "/glyphs.txt");
+  EXPECT_THROW(CaptureCommand(
+                   Words("--screenshot " + scaled + " --origin 93,51" + hand + " --look " + look)),
+               UsageError);
+  EXPECT_EQ(ReadBytes(look + "/glyphs.txt"), before);
+  // A look that does not load is said as the program would say it.
+  WriteBytes(look + "/157.png", "damaged");
+  try {
+    ReadCommand({table, "--look", look});
+    ADD_FAILURE() << "a damaged look was read with";
+  } catch (const UsageError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "the look is refused: " + look + "/157.png: the file is not a PNG picture");
+  }
+}
+
 TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {
   const std::string report = DriftCommand(Words("--deals 3 --seed 1"));
   int levels = 0;

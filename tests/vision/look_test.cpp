@@ -135,4 +135,6 @@ TEST(LookFolders, EachFolderIsALookAndTheBadOnesAreSaidWhileTheRestLoad) {
   EXPECT_EQ(loaded.refusals[2], "looks/d-built-in/look.txt: the name 'built-in' is another look's");
 
   EXPECT_TRUE(LoadLookFolders(temp.File("nowhere"), BuiltIn()).looks.empty());
+  EXPECT_EQ(LoadLookFolder(temp.File("nowhere"), "looks/nowhere", BuiltIn()).error,
+            "looks/nowhere: no such folder");
 }

@@ -22,6 +22,7 @@
 #include "vision/glyph_splitter.h"
 #include "vision/glyph_table.h"
 #include "vision/glyph_table_text.h"
+#include "vision/look.h"
 #include "vision/pixel_probes.h"
 #include "vision/png_codec.h"
 #include "vision/symbol_reader.h"
@@ -355,32 +356,64 @@ std::string GlyphTableSource(const std::vector<CapturedGlyphSet>& sets) {
   return text;
 }
 
-// Where a set is kept: the program's own at 100 % (its glyph table a C++ source), and a folder
-// per DPI at any other scale (its glyph table as text).
+// Where a set is kept: the program's own at 100 % (its glyph table a C++ source), a folder per
+// DPI at any other scale (its glyph table as text), or a look's folder, at any scale.
 struct SetFiles {
   GameScale scale;
   std::filesystem::path pictures;  // a folder
   std::filesystem::path glyphTable;
+  bool tableAsText = true;
+  std::filesystem::path manifest;  // a new look's, written with its first pictures
+  std::string manifestText;
 };
+
+// A look's folder holds one look at one scale; its manifest is written with its first capture.
+SetFiles LookFolderFiles(const LabArgs& args, GameScale scale, const std::string& screenshot) {
+  const std::filesystem::path folder(args.Value("--look"));
+  const std::filesystem::path manifest = folder / kLookManifestName;
+  if (std::filesystem::exists(manifest)) {
+    std::ifstream in(manifest, std::ios::binary);
+    const LookLoad read = ReadLookManifest(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (!read.look)
+      throw UsageError(manifest.string() + ": " + read.error);
+    if (read.look->scale != scale)
+      throw UsageError(folder.string() + " holds a look at " +
+                       std::to_string(read.look->scale.Length(100)) + " %, and this screenshot " +
+                       "is at " + std::to_string(scale.Length(100)) +
+                       " %: a look is captured at one scale, in a folder of its own");
+    return {scale, folder, folder / kLookGlyphTableName, true, {}, {}};
+  }
+  const std::string name = args.Value("--name", folder.filename().string());
+  const std::string text = LookManifestText(
+      name, scale, "tavlo-lab capture of " + std::filesystem::path(screenshot).filename().string());
+  if (const LookLoad read = ReadLookManifest(text); !read.look)
+    throw UsageError("--name: " + read.error);
+  return {scale, folder, folder / kLookGlyphTableName, true, manifest, text};
+}
 
 SetFiles FilesOfSet(const LabArgs& args, GameScale scale) {
   const std::filesystem::path out(args.Value("--out", "."));
   if (scale.IsNatural())
-    return {scale, out / kPicturesPath, out / kTablePath};
+    return {scale, out / kPicturesPath, out / kTablePath, false, {}, {}};
   const std::filesystem::path folder = out / kScaledSetsPath / std::to_string(scale.dpi);
-  return {scale, folder, folder / kScaledTableName};
+  return {scale, folder, folder / kScaledTableName, true, {}, {}};
 }
 
 void WritePictures(const SetFiles& files, const std::map<int, RgbImage>& pictures) {
   WriteNumberedPictures(files.pictures.string(), pictures);
+  if (files.manifestText.empty())
+    return;
+  std::ofstream out(files.manifest, std::ios::binary | std::ios::trunc);
+  out << files.manifestText;
+  if (!out)
+    throw UsageError("cannot write " + files.manifest.string());
 }
 
 void WriteGlyphTable(const SetFiles& files, const std::vector<CapturedGlyphSet>& sets) {
   std::error_code error;
   std::filesystem::create_directories(files.glyphTable.parent_path(), error);
   std::ofstream stream(files.glyphTable, std::ios::binary | std::ios::trunc);
-  stream << (files.scale.IsNatural() ? GlyphTableSource(sets)
-                                     : GlyphTableText(GlyphTableArray(sets)));
+  stream << (files.tableAsText ? GlyphTableText(GlyphTableArray(sets)) : GlyphTableSource(sets));
   if (!stream)
     throw UsageError("cannot write " + files.glyphTable.string());
 }
@@ -391,7 +424,7 @@ std::vector<CapturedGlyphSet> ReadGlyphTable(const SetFiles& files) {
     return {};
   std::ifstream in(files.glyphTable, std::ios::binary);
   const std::string text(std::istreambuf_iterator<char>(in), {});
-  if (files.scale.IsNatural())
+  if (!files.tableAsText)
     return ParseGlyphTableSource(text);
   const ParsedGlyphTable parsed = ParseGlyphTableText(text);
   if (!parsed.error.empty())
@@ -466,7 +499,10 @@ std::string CaptureScreenshot(const LabArgs& args) {
   for (const auto& cut : cuts)
     numbers.push_back(cut.first);
   const GameScale scale = ScreenshotScale(args, frame, origin, cuts, numbers);
-  const SetFiles files = FilesOfSet(args, scale);
+  if (args.Has("--look") && args.Has("--out"))
+    throw UsageError("--look names the folder written to; --out goes without it");
+  const SetFiles files =
+      args.Has("--look") ? LookFolderFiles(args, scale, file) : FilesOfSet(args, scale);
 
   std::map<int, RgbImage> pictures;
   if (args.Has("--pictures"))
@@ -601,13 +637,13 @@ std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets) {
 std::string CaptureCommand(const std::vector<std::string>& words) {
   const LabArgs args(words, {"--fresh"},
                      {"--screen", "--out", "--screenshot", "--origin", "--pictures", "--hand",
-                      "--pile", "--knock-limit", "--scale"});
+                      "--pile", "--knock-limit", "--scale", "--look", "--name"});
   if (!args.Positional().empty())
     throw UsageError("capture takes options only, not '" + args.Positional()[0] + "'");
   if (args.Has("--screenshot"))
     return CaptureScreenshot(args);
-  for (const char* option :
-       {"--origin", "--pictures", "--hand", "--pile", "--knock-limit", "--screen", "--scale"})
+  for (const char* option : {"--origin", "--pictures", "--hand", "--pile", "--knock-limit",
+                             "--screen", "--scale", "--look", "--name"})
     if (args.Has(option))
       throw UsageError(std::string(option) + " goes with --screenshot");
   if (args.Flag("--fresh"))

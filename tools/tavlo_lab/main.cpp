@@ -29,7 +29,7 @@ const char kUsage[] =
     "         [--taken-by-opponent \"CARDS\"] [--discarded-by-me \"CARDS\"]\n"
     "  glyphs IMAGE.png [--rect L,T,R,B] --text RRGGBB --background RRGGBB [--tolerance N]\n"
     "  find IMAGE.png TEMPLATE.png [--rect L,T,R,B] [--tolerance N] [--allowance P]\n"
-    "  read SCREENSHOT.png [MORE.png ...] [--page L,T,R,B] [--scale S]\n"
+    "  read SCREENSHOT.png [MORE.png ...] [--page L,T,R,B] [--scale S] [--look DIR]\n"
     "  drift [--deals N] [--seed S] [--keep DIR]\n"
     "  scales [--deals N] [--seed S] [--keep DIR]\n"
     "  duel --games N --seed S [--knock-limit 10|upcard] [--opponent engine|baseline]\n"

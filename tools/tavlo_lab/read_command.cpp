@@ -6,6 +6,7 @@
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/picture_file.h"
 #include "tools/tavlo_lab/screenshot_reader.h"
+#include "vision/look_folder.h"
 
 namespace {
 
@@ -17,10 +18,18 @@ RgbImage ReadScreenshot(const std::string& file) {
   return picture;
 }
 
+Look LoadLookOption(const std::string& folder) {
+  const TemplateStore program(ProgramPictures());
+  LookLoad load = LoadLookFolder(folder, folder, program);
+  if (!load.look)
+    throw UsageError("the look is refused: " + load.error);
+  return std::move(*load.look);
+}
+
 }  // namespace
 
 std::string ReadCommand(const std::vector<std::string>& words) {
-  const LabArgs args(words, {}, {"--page", "--scale"});
+  const LabArgs args(words, {}, {"--page", "--scale", "--look"});
   if (args.Positional().empty())
     throw UsageError("read takes one or more screenshots");
   std::vector<RgbImage> pictures;
@@ -34,7 +43,11 @@ std::string ReadCommand(const std::vector<std::string>& words) {
   if (args.Has("--page"))
     page = ParseRect(args, "--page", width, height);
 
-  ScreenshotReader reader(width, height, page, ScaleOption(args).dpi);
+  std::optional<Look> look;
+  if (args.Has("--look"))
+    look = LoadLookOption(args.Value("--look"));
+  ScreenshotReader reader(width, height, page, ScaleOption(args).dpi, nullptr,
+                          look ? &*look : nullptr);
   const GameScreen& screen = reader.Screen();
   const TableMemory& memory = reader.Memory();
   std::string lines;

@@ -15,25 +15,29 @@ SimDesktopConfig DesktopFor(int width, int height, int dpi) {
   return config;
 }
 
-// The captured set's pictures and glyphs go in before the screen is made with them.
-ScaledGlyphTables WithCaptured(TemplateStore& templates, ScaledGlyphTables tables, int dpi,
-                               const CapturedResources* captured) {
-  if (!captured)
-    return tables;
-  for (const auto& [number, picture] : captured->pictures)
-    templates.AddCaptured(dpi, number, picture);
-  tables[dpi] = GlyphTableArray(captured->sets);
+// The look's and the captured set's pictures and glyphs go in before the screen is made with
+// them.
+LookGlyphTables ReadWith(TemplateStore& templates, int dpi, const CapturedResources* captured,
+                         const Look* look) {
+  LookGlyphTables tables = GlyphTablesUnder(look ? *look : Look{});
+  if (look)
+    templates.UsePictures(look->scale, look->pictures);
+  if (captured) {
+    for (const auto& [number, picture] : captured->pictures)
+      templates.AddCaptured(dpi, number, picture);
+    tables.scaled[dpi] = GlyphTableArray(captured->sets);
+  }
   return tables;
 }
 
 }  // namespace
 
 ScreenshotReader::ScreenshotReader(int width, int height, std::optional<Rect> page, int dpi,
-                                   const CapturedResources* captured)
+                                   const CapturedResources* captured, const Look* look)
     : desktop_(DesktopFor(width, height, dpi)),
-      scaledTables_(WithCaptured(templates_, ProgramScaledGlyphTables(), dpi, captured)),
+      glyphTables_(ReadWith(templates_, dpi, captured, look)),
       screen_({desktop_, random_, capture_, templates_, memory_, settings_, flags_}, {},
-              ProgramGlyphTable(), scaledTables_) {
+              glyphTables_.natural, glyphTables_.scaled) {
   const WindowHandle window =
       desktop_.CreateWindow({"Chrome_WidgetWin_1", "screenshot", {0, 0, width, height}});
   if (page)

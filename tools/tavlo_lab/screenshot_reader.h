@@ -6,17 +6,20 @@
 #include "engine/random_source.h"
 #include "platform/sim/sim_desktop.h"
 #include "tools/tavlo_lab/capture_command.h"
+#include "vision/look.h"
 
 // The program reading pictures of a game window, one after the other as it would see the
 // screen: the pictures become a browser window on a desktop of its own. With a page rectangle
 // the browser has its page area there, and the program can size it and find the site's pages
 // by the house button on it. One reader remembers the deal across its pictures, as the
 // program does across ticks. The desktop's DPI is the scale the pictures are drawn at; a set
-// captured at that scale, when given, is read with instead of the program's own.
+// captured at that scale, when given, is read with instead of the program's own, and so is a
+// look, when given, as the program reads with the look a user chose.
 class ScreenshotReader {
  public:
   ScreenshotReader(int width, int height, std::optional<Rect> page = std::nullopt,
-                   int dpi = GameScale::kNaturalDpi, const CapturedResources* captured = nullptr);
+                   int dpi = GameScale::kNaturalDpi, const CapturedResources* captured = nullptr,
+                   const Look* look = nullptr);
   ScreenshotReader(const ScreenshotReader&) = delete;
   ScreenshotReader& operator=(const ScreenshotReader&) = delete;
 
@@ -31,7 +34,7 @@ class ScreenshotReader {
   RandomSource random_{FixedSeed(0)};
   ScreenCapture capture_;
   TemplateStore templates_{ProgramPictures(), ProgramScaledSets()};
-  ScaledGlyphTables scaledTables_;
+  LookGlyphTables glyphTables_;
   TableMemory memory_;
   SettingsValues settings_;
   PlayFlags flags_;
