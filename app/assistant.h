@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "settings/settings_values.h"
 #include "vision/screen_capture.h"
+#include "vision/look.h"
 #include "vision/template_store.h"
 
 // Everything the main window owns for its whole life, built in the order the parts need each
@@ -20,12 +21,15 @@
 // ready to be drawn on.
 class Assistant {
  public:
+  // The game is read with `look` (which must outlive the assistant), or with the program's own
+  // pictures and glyphs when there is none.
   Assistant(Platform& platform, PlayCycleView& view, const SettingsValues& startSettings,
-            SeedSource seeds = CurrentTimeSeconds)
+            SeedSource seeds = CurrentTimeSeconds, const Look* look = nullptr)
       : random(std::move(seeds)),
         settings(startSettings),
+        glyphTables(ReadWithLook(templates, look)),
         screen({platform, random, capture, templates, memory, settings, flags},
-               [this] { engine.ClearShownDeadwood(); }),
+               [this] { engine.ClearShownDeadwood(); }, glyphTables.natural, glyphTables.scaled),
         engine(memory, settings, screen.Points(), random),
         statistics(panes),
         cycle({platform, screen, engine, statistics, panes, settings, flags, view}) {}
@@ -37,6 +41,7 @@ class Assistant {
   SettingsValues settings;
   ScreenCapture capture;
   TemplateStore templates{ProgramPictures(), ProgramScaledSets()};
+  LookGlyphTables glyphTables;
   TableMemory memory;
   PlayFlags flags;
   GameScreen screen;

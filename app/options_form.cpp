@@ -129,6 +129,7 @@ bool OptionsForm::Accept(const OptionsFields& controls, CConfig& config) {
   written.joiningPlayer = settings_.joiningPlayer;
   written.missingPlayer = settings_.missingPlayer;
   written.outOfTime = settings_.outOfTime;
+  written.look = settings_.look;  // chosen in the menu, not here
   if (SaveSettings(written, config)) {
     saveProblem_.clear();
     return true;

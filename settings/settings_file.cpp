@@ -40,6 +40,7 @@ SettingsValues LoadSettings(const CConfig& config) {
   v.alwaysHint = flag(kGeneral, "AlwaysHint:", defaults.alwaysHint);
   v.minimizeToTray = flag(kGeneral, "MinimizeToTray:", defaults.minimizeToTray);
   v.alwaysOnTop = flag(kGeneral, "AlwaysOnTop:", defaults.alwaysOnTop);
+  v.look = config.GetString(kGeneral, "Look:", defaults.look);
   v.alwaysPlayAgain = flag(kAutoPlay, "AlwaysPlayAgain:", defaults.alwaysPlayAgain);
   v.playTime = number(kAutoPlay, "PlayTime:", defaults.playTime);
   v.playSoundOnStart = flag(kSound, "PlaySoundOnStart2:", defaults.playSoundOnStart);
@@ -88,6 +89,7 @@ bool SaveSettings(const SettingsValues& v, CConfig& config) {
   flag(kGeneral, "AlwaysHint:", v.alwaysHint);
   flag(kGeneral, "MinimizeToTray:", v.minimizeToTray);
   flag(kGeneral, "AlwaysOnTop:", v.alwaysOnTop);
+  ok = config.WriteString(kGeneral, "Look:", v.look) && ok;
   flag(kAutoPlay, "AlwaysPlayAgain:", v.alwaysPlayAgain);
   number(kAutoPlay, "PlayTime:", v.playTime);
   flag(kSound, "PlaySoundOnStart2:", v.playSoundOnStart);

@@ -11,6 +11,7 @@ struct SettingsValues {
   bool alwaysHint = true;
   bool minimizeToTray = false;
   bool alwaysOnTop = true;
+  std::string look;  // the look the game's site is read with, by name; empty: the built-in one
   // AUTO-PLAY
   bool alwaysPlayAgain = true;
   int playTime = 6;  // 0..5: 1, 2, 4, 8, 16, 24 hours; 6: no limit

@@ -41,7 +41,8 @@ GameScale ParseScale(const std::string& value) {
   const int percent = std::atoi(digits.c_str());
   if (percent < kLowestPercent || percent > kHighestPercent ||
       percent * GameScale::kNaturalDpi % 100 != 0)
-    throw Refusal{"scale " + digits + " % is not a display's scaling (100, 125, 150, 175, 200 …)"};
+    throw Refusal{"scale " + digits +
+                  " % is not a display's scaling (100, 125, 150, 175, 200, ...)"};
   return {percent * GameScale::kNaturalDpi / 100};
 }
 
@@ -95,8 +96,8 @@ void ReadManifest(const std::string& text, Look& look) {
 void CheckPictureSize(const RgbImage& picture, const RgbImage& natural, GameScale scale) {
   const int width = scale.Length(natural.width), height = scale.Length(natural.height);
   if (std::abs(picture.width - width) > 1 || std::abs(picture.height - height) > 1)
-    throw Refusal{std::to_string(picture.width) + " × " + std::to_string(picture.height) +
-                  " pixels, where the picture is " + std::to_string(width) + " × " +
+    throw Refusal{std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                  " pixels, where the picture is " + std::to_string(width) + " x " +
                   std::to_string(height) + " at " + std::to_string(scale.Length(100)) + " %"};
 }
 
@@ -204,6 +205,13 @@ LookGlyphTables GlyphTablesUnder(const Look& look) {
     tables.scaled[look.scale.dpi] = look.glyphTable;
   }
   return tables;
+}
+
+LookGlyphTables ReadWithLook(TemplateStore& templates, const Look* look) {
+  if (!look)
+    return GlyphTablesUnder(Look{});
+  templates.UsePictures(look->scale, look->pictures);
+  return GlyphTablesUnder(*look);
 }
 
 Look BuiltInLook(const TemplateStore& builtIn) {

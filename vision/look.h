@@ -58,6 +58,9 @@ struct LookGlyphTables {
   ScaledGlyphTables scaled;
 };
 LookGlyphTables GlyphTablesUnder(const Look& look);
+// Puts a look's pictures into the store the reader searches, and gives the glyph tables to read
+// with; with no look, the program's own.
+LookGlyphTables ReadWithLook(TemplateStore& templates, const Look* look);
 
 // The program's own pictures and glyph table, through the same checks as every other look.
 Look BuiltInLook(const TemplateStore& builtIn);

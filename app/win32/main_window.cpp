@@ -66,7 +66,7 @@ std::string AppendToFile(const std::string& path, const std::string& text) {
 CBaseTemplateDlg::CBaseTemplateDlg(const Options& options)
     : CSkinDialog(IDD_MAIN_WINDOW, kPanelBackground, nullptr),
       options_(options),
-      tavlo_(platform_, *this, LoadSettings()) {
+      tavlo_(platform_, *this, LoadSettings(), CurrentTimeSeconds, options_.looks.Chosen()) {
   ShowPanes(tavlo_.panes);
   platform_.SetTimerHandler([this](int id) { OnPlatformTimer(id); });
 }
@@ -110,8 +110,52 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   // Step 15.
   tavlo_.cycle.Start();
   CreateStatusText();
+  AddLookMenu();
   LogStatistics();
   return TRUE;
+}
+
+// Below the rooms, the looks the game can be read with; the one chosen is ticked. A look that
+// was refused, or a chosen one that is missing, is said in the notice until there is another.
+void CBaseTemplateDlg::AddLookMenu() {
+  const HMENU rooms = GetSubMenu(GetMenu(Handle()), 1);
+  if (rooms == nullptr)
+    return;
+  const std::vector<std::string> names = options_.looks.Names();
+  AppendMenuA(rooms, MF_SEPARATOR, 0, nullptr);
+  for (std::size_t i = 0; i < names.size() && ID_LOOK_FIRST + i <= ID_LOOK_LAST; ++i) {
+    const std::string item = i == 0 ? std::string("Read with the built-in look")
+                                    : "Read with the look '" + names[i] + "'";
+    AppendMenuA(rooms, MF_STRING, ID_LOOK_FIRST + i, item.c_str());
+  }
+  const int chosen = options_.looks.chosen + 1;
+  CheckMenuRadioItem(rooms, ID_LOOK_FIRST, ID_LOOK_FIRST + static_cast<UINT>(names.size()) - 1,
+                     ID_LOOK_FIRST + chosen, MF_BYCOMMAND);
+  std::string notice;
+  for (const std::string& text : options_.looks.notices)
+    notice += (notice.empty() ? "" : "; ") + text;
+  if (!notice.empty())
+    ShowNotice(notice);
+}
+
+// The reader is made with its look when Tavlo starts: a look chosen here is saved and read
+// with from the next start.
+void CBaseTemplateDlg::ChooseLookInMenu(int index) {
+  const std::vector<std::string> names = options_.looks.Names();
+  if (index < 0 || index >= static_cast<int>(names.size()))
+    return;
+  tavlo_.settings.look = index == 0 ? "" : names[index];
+  CConfig config;
+  if (!SaveSettings(tavlo_.settings, config)) {
+    MessageBoxA(Handle(), config.WriteProblem().c_str(), "Tavlo", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const HMENU rooms = GetSubMenu(GetMenu(Handle()), 1);
+  CheckMenuRadioItem(rooms, ID_LOOK_FIRST, ID_LOOK_FIRST + static_cast<UINT>(names.size()) - 1,
+                     ID_LOOK_FIRST + index, MF_BYCOMMAND);
+  const bool inUse = index == options_.looks.chosen + 1;
+  ShowNotice("Tavlo reads the game with the look '" + names[index] +
+             (inUse ? "', as it does now" : "' from its next start"));
 }
 
 // A hidden control whose text is what the status line and the notice say: the skin paints them
@@ -273,6 +317,10 @@ bool CBaseTemplateDlg::OnCommand(int id, int, HWND) {
     case IDCANCEL:
       // Enter and Escape do not end the program: it may be playing unattended.
       return true;
+  }
+  if (id >= ID_LOOK_FIRST && id <= ID_LOOK_LAST) {
+    ChooseLookInMenu(id - ID_LOOK_FIRST);
+    return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/assistant.h"
+#include "app/look_choice.h"
 #include "app/panel_pictures.h"
 #include "app/panel_source.h"
 #include "app/play_cycle_view.h"
@@ -25,6 +26,8 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
     // Where a line is appended each time the games or the wins change, for whoever watches the
     // program run unattended; none when empty.
     std::string statisticsLog;
+    // The looks the game can be read with, and the one the settings chose at start.
+    LookChoice looks;
   };
 
   explicit CBaseTemplateDlg(const Options& options);
@@ -58,6 +61,8 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
   void RestoreFromTray(bool takeForeground);
   void LogStatistics();
   void CreateStatusText();
+  void AddLookMenu();
+  void ChooseLookInMenu(int index);
   void MirrorStatusText();
 
   Options options_;

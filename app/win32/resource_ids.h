@@ -72,6 +72,9 @@
 #define ID_TRAY_RESTORE 32789
 #define ID_TRAY_OPTIONS 32791
 #define ID_APP_EXIT 57665
+// The looks in the Rooms menu: the built-in one, then each taught one.
+#define ID_LOOK_FIRST 33000
+#define ID_LOOK_LAST 33099
 
 // The tray icon's callback message (WM_USER + 25).
 #define WM_TRAY_CALLBACK 1049

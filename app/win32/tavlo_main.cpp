@@ -2,10 +2,13 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/win32/main_window.h"
 #include "app/win32/resource_ids.h"
+#include "settings/program_path.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -13,12 +16,17 @@ namespace {
 constexpr const char* kInstanceName = "Local\\Tavlo.Ruru.MainWindow";
 constexpr const char* kMainWindowTitle = "Tavlo 4.1 - Ruru version";
 
-// --statistics-log FILE: a line per change of the games or the wins, for unattended runs.
-CBaseTemplateDlg::Options OptionsFromCommandLine() {
+// --statistics-log FILE: a line per change of the games or the wins, for unattended runs. The
+// looks a user taught Tavlo are in the looks folder beside it, checked as they load.
+CBaseTemplateDlg::Options StartOptions() {
   CBaseTemplateDlg::Options options;
   for (int i = 1; i + 1 < __argc; ++i)
     if (std::string(__argv[i]) == "--statistics-log")
       options.statisticsLog = __argv[++i];
+  const TemplateStore program(ProgramPictures());
+  options.looks = ChooseLook(
+      LoadLookFolders(std::filesystem::path(ProgramFolder()) / kLooksFolderName, program),
+      LoadSettings().look);
   return options;
 }
 
@@ -44,7 +52,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     CloseHandle(instance);
     return 0;
   }
-  CBaseTemplateDlg window(OptionsFromCommandLine());
+  CBaseTemplateDlg window(StartOptions());
   window.DoModal();
   if (instance != nullptr)
     CloseHandle(instance);

@@ -34,6 +34,7 @@ SettingsValues Unusual() {
   v.outOfTime = true;
   v.joiningPlayer = true;
   v.missingPlayer = false;
+  v.look = "second";
   return v;
 }
 
@@ -184,7 +185,10 @@ TEST_F(OptionsFormTest, DefaultThenOkStoresTheDefaultsAndOnlyTheAnswersInTheSett
   EXPECT_TRUE(f.hideMyCardsRadio && !f.yellowCardsRadio && !f.whiteCardsRadio);
   ASSERT_TRUE(form.Accept(form.Fields(), config_));
 
-  EXPECT_TRUE(LoadSettings(config_) == SettingsValues{});
+  // The look is chosen in the menu, and the dialog's defaults leave it.
+  SettingsValues defaults;
+  defaults.look = "second";
+  EXPECT_TRUE(LoadSettings(config_) == defaults);
   const std::string file = ReadBytes(path_);
   for (const char* line : {"knocklimitnx=11", "JoiningPlayer=0", "MissingPlayer=1", "outoftime=0",
                            "PlayTime:=6", "SoundFile:=Korvane.wav"})

@@ -12,14 +12,15 @@
 
 void PrintTo(const SettingsValues& v, std::ostream* out) {
   *out << "{playSpeed " << v.playSpeed << ", alwaysHint " << v.alwaysHint << ", minimizeToTray "
-       << v.minimizeToTray << ", alwaysOnTop " << v.alwaysOnTop << ", alwaysPlayAgain "
-       << v.alwaysPlayAgain << ", playTime " << v.playTime << ", playSoundOnStart "
-       << v.playSoundOnStart << ", soundFile \"" << v.soundFile << "\", playforGin " << v.playforGin
-       << ", underknock " << v.underknock << ", acesHigh " << v.acesHigh << ", blockOpponent "
-       << v.blockOpponent << ", showHandBlocks " << v.showHandBlocks << ", myCardsHide "
-       << v.myCardsHide << ", myCardsYellow " << v.myCardsYellow << ", autoMark " << v.autoMark
-       << ", knockLimitNx " << v.knockLimitNx << ", outOfTime " << v.outOfTime << ", joiningPlayer "
-       << v.joiningPlayer << ", missingPlayer " << v.missingPlayer << "}";
+       << v.minimizeToTray << ", alwaysOnTop " << v.alwaysOnTop << ", look \"" << v.look
+       << "\", alwaysPlayAgain " << v.alwaysPlayAgain << ", playTime " << v.playTime
+       << ", playSoundOnStart " << v.playSoundOnStart << ", soundFile \"" << v.soundFile
+       << "\", playforGin " << v.playforGin << ", underknock " << v.underknock << ", acesHigh "
+       << v.acesHigh << ", blockOpponent " << v.blockOpponent << ", showHandBlocks "
+       << v.showHandBlocks << ", myCardsHide " << v.myCardsHide << ", myCardsYellow "
+       << v.myCardsYellow << ", autoMark " << v.autoMark << ", knockLimitNx " << v.knockLimitNx
+       << ", outOfTime " << v.outOfTime << ", joiningPlayer " << v.joiningPlayer
+       << ", missingPlayer " << v.missingPlayer << "}";
 }
 
 namespace {
@@ -176,6 +177,7 @@ TEST_F(SettingsFileTest, SaveWritesTwentyKeysInFiveSections) {
             "AlwaysHint:=1\r\n"
             "MinimizeToTray:=0\r\n"
             "AlwaysOnTop:=1\r\n"
+            "Look:=\r\n"
             "[AUTO-PLAY]\r\n"
             "AlwaysPlayAgain:=1\r\n"
             "PlayTime:=6\r\n"
@@ -205,6 +207,7 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
   values.alwaysHint = false;
   values.minimizeToTray = true;
   values.alwaysOnTop = false;
+  values.look = "spring 2027";
   values.alwaysPlayAgain = false;
   values.playTime = 6;
   values.playSoundOnStart = true;

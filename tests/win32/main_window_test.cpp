@@ -120,3 +120,48 @@ TEST(MainWindowStart, NamesASettingsFileTooLargeToReadAndLeavesItAlone) {
   std::ifstream in(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), big);
 }
+
+// The looks the program was started with are in the Rooms menu, the chosen one ticked; another
+// chosen there is saved in the settings and read with from the next start.
+TEST(MainWindowLooks, TheRoomsMenuListsTheLooksAndAChoiceIsSaved) {
+  const std::string path = CConfig().Path();
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+    GTEST_SKIP() << "a settings file of someone's own is at " << path;
+  const struct Removal {
+    const std::string& path;
+    ~Removal() { DeleteFileA(path.c_str()); }
+  } removal{path};
+  LookFolders folders;
+  folders.looks.push_back(Look{"spring", {}, {}, {}, {}});
+  folders.looks.push_back(Look{"second", {}, {}, {}, {}});
+  CBaseTemplateDlg::Options options;
+  options.looks = ChooseLook(folders, "second");
+  CBaseTemplateDlg main{options};
+  const HWND window = main.Create();
+  ASSERT_NE(window, nullptr);
+  Pump(300);
+
+  const HMENU rooms = GetSubMenu(GetMenu(window), 1);
+  ASSERT_NE(rooms, nullptr);
+  const char* items[] = {"Read with the built-in look", "Read with the look 'spring'",
+                         "Read with the look 'second'"};
+  for (UINT i = 0; i < 3; ++i) {
+    char item[128] = "";
+    GetMenuStringA(rooms, ID_LOOK_FIRST + i, item, sizeof item, MF_BYCOMMAND);
+    EXPECT_STREQ(item, items[i]);
+    EXPECT_EQ((GetMenuState(rooms, ID_LOOK_FIRST + i, MF_BYCOMMAND) & MF_CHECKED) != 0, i == 2);
+  }
+  EXPECT_EQ(GetMenuState(rooms, ID_LOOK_FIRST + 3, MF_BYCOMMAND), 0xFFFFFFFFu);
+
+  SendMessageW(window, WM_COMMAND, ID_LOOK_FIRST + 1, 0);
+  EXPECT_TRUE(GetMenuState(rooms, ID_LOOK_FIRST + 1, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(GetMenuState(rooms, ID_LOOK_FIRST + 2, MF_BYCOMMAND) & MF_CHECKED);
+  char saved[64] = "";
+  GetPrivateProfileStringA("GENERAL", "Look:", "", saved, sizeof saved, path.c_str());
+  EXPECT_STREQ(saved, "spring");
+  char status[512] = "";
+  GetDlgItemTextA(window, IDC_STATUS_TEXT, status, sizeof status);
+  EXPECT_NE(std::string(status).find("the look 'spring' from its next start"), std::string::npos)
+      << status;
+  DestroyWindow(window);
+}

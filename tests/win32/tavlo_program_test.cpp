@@ -15,6 +15,8 @@
 #include "tests/win32/skin_test_window.h"
 #include "tools/win32/desktop_driver.h"
 #include "tools/win32/program_runs.h"
+#include "vision/glyph_table.h"
+#include "vision/glyph_table_text.h"
 #include "vision/pixel_probes.h"
 
 namespace {
@@ -186,4 +188,68 @@ TEST(TavloProgramUnderWine, SaysOnceThatTheStatisticsLogCannotBeWritten) {
   PostMessageW(window, WM_COMMAND, ID_APP_EXIT, 0);
   EXPECT_TRUE(tavlo.Ended(10'000));
   RemoveDirectoryA(notAFile.c_str());
+}
+
+namespace {
+
+void WriteFileText(const std::string& path, const std::string& text) {
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// A looks folder beside the program: one look whose glyph table is the program's own, chosen in
+// the settings, and one with a fault.
+struct LooksBeside {
+  explicit LooksBeside(const std::string& programFolder) : looks(programFolder + "\\looks") {
+    CreateDirectoryA(looks.c_str(), nullptr);
+    for (const char* name : {"copy", "broken"})
+      CreateDirectoryA((looks + "\\" + name).c_str(), nullptr);
+    WriteFileText(looks + "\\copy\\look.txt", "name copy\nscale 100\n");
+    WriteFileText(looks + "\\copy\\glyphs.txt", GlyphTableText(ProgramGlyphTable()));
+    WriteFileText(looks + "\\broken\\look.txt", "name broken\nscale 110\n");
+  }
+  ~LooksBeside() {
+    for (const char* file : {"copy\\look.txt", "copy\\glyphs.txt", "broken\\look.txt"})
+      DeleteFileA((looks + "\\" + file).c_str());
+    for (const char* folder : {"copy", "broken"})
+      RemoveDirectoryA((looks + "\\" + folder).c_str());
+    RemoveDirectoryA(looks.c_str());
+  }
+  std::string looks;
+};
+
+}  // namespace
+
+// The looks beside the program load as it starts: the one the settings name is read with, a
+// refused one is said with its file and fault, and a look chosen in the menu is saved for the
+// next start.
+TEST(TavloProgramUnderWine, LoadsTheLooksBesideItAndTheSettingsChooseOne) {
+  ProgramFolder folder;
+  const std::string programFolder = folder.Program().substr(0, folder.Program().rfind('\\'));
+  LooksBeside looks(programFolder);
+  WritePrivateProfileStringA("GENERAL", "Look:", "copy", folder.Settings().c_str());
+  ChildProgram tavlo(folder.Program(), "");
+  ASSERT_TRUE(tavlo.Started());
+  const HWND window = WaitForTavlo(30'000);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(WaitFor(10'000, [window] {
+    return StatusText(window).find(
+               "Look refused: looks/broken/look.txt: line 2: scale 110 % is "
+               "not a display's scaling") != std::string::npos;
+  })) << StatusText(window);
+
+  SaveScreenshot(ScreenshotFolder(), "7-a-look-refused");
+  // The menu is another process's; its commands say which look is read with.
+  SendMessageW(window, WM_COMMAND, ID_LOOK_FIRST + 1, 0);
+  EXPECT_NE(StatusText(window).find("the look 'copy', as it does now"), std::string::npos)
+      << StatusText(window);
+  SendMessageW(window, WM_COMMAND, ID_LOOK_FIRST, 0);
+  EXPECT_EQ(ReadSetting(folder.Settings(), "GENERAL", "Look:"), "");
+  EXPECT_NE(StatusText(window).find("the look 'built-in' from its next start"), std::string::npos)
+      << StatusText(window);
+  PostMessageW(window, WM_COMMAND, ID_APP_EXIT, 0);
+  EXPECT_TRUE(tavlo.Ended(10'000));
 }

@@ -19,9 +19,7 @@ SimDesktopConfig DesktopFor(int width, int height, int dpi) {
 // them.
 LookGlyphTables ReadWith(TemplateStore& templates, int dpi, const CapturedResources* captured,
                          const Look* look) {
-  LookGlyphTables tables = GlyphTablesUnder(look ? *look : Look{});
-  if (look)
-    templates.UsePictures(look->scale, look->pictures);
+  LookGlyphTables tables = ReadWithLook(templates, look);
   if (captured) {
     for (const auto& [number, picture] : captured->pictures)
       templates.AddCaptured(dpi, number, picture);
