@@ -10,8 +10,8 @@
 #include "engine/table_memory.h"
 #include "platform/platform.h"
 #include "settings/settings_values.h"
-#include "vision/screen_capture.h"
 #include "vision/look.h"
+#include "vision/screen_capture.h"
 #include "vision/template_store.h"
 
 // Everything the main window owns for its whole life, built in the order the parts need each
@@ -28,8 +28,9 @@ class Assistant {
       : random(std::move(seeds)),
         settings(startSettings),
         glyphTables(ReadWithLook(templates, look)),
-        screen({platform, random, capture, templates, memory, settings, flags},
-               [this] { engine.ClearShownDeadwood(); }, glyphTables.natural, glyphTables.scaled),
+        screen(
+            {platform, random, capture, templates, memory, settings, flags},
+            [this] { engine.ClearShownDeadwood(); }, glyphTables.natural, glyphTables.scaled),
         engine(memory, settings, screen.Points(), random),
         statistics(panes),
         cycle({platform, screen, engine, statistics, panes, settings, flags, view}) {}
