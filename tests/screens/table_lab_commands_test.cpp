@@ -20,6 +20,7 @@
 #include "tools/tavlo_lab/scales_command.h"
 #include "vision/glyph_table.h"
 #include "vision/glyph_table_text.h"
+#include "vision/look_folder.h"
 #include "vision/png_codec.h"
 #include "vision/template_store.h"
 
@@ -350,6 +351,17 @@ TEST(Capture, IntoALooksFolderThatReadsAsTheProgramsOwn) {
                    Words("--screenshot " + scaled + " --origin 93,51" + hand + " --look " + look)),
                UsageError);
   EXPECT_EQ(ReadBytes(look + "/glyphs.txt"), before);
+  // The reference table as a whole look: the example shipped beside the program.
+  const std::string example = folder.File("looks/example");
+  CaptureCommand(Words("--look " + example + " --name example"));
+  const TemplateStore program(ProgramPictures());
+  const LookLoad loaded = LoadLookFolder(example, "looks/example", program);
+  ASSERT_TRUE(loaded.look) << loaded.error;
+  EXPECT_EQ(loaded.look->name, "example");
+  EXPECT_EQ(loaded.look->pictures.size(), ProgramPictures().size());
+  const std::span<const int> glyphs = ProgramGlyphTable();
+  EXPECT_EQ(loaded.look->glyphTable, std::vector<int>(glyphs.begin(), glyphs.end()));
+
   // A look that does not load is said as the program would say it.
   WriteBytes(look + "/157.png", "damaged");
   try {

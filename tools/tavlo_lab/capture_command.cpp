@@ -368,7 +368,7 @@ struct SetFiles {
 };
 
 // A look's folder holds one look at one scale; its manifest is written with its first capture.
-SetFiles LookFolderFiles(const LabArgs& args, GameScale scale, const std::string& screenshot) {
+SetFiles LookFolderFiles(const LabArgs& args, GameScale scale, const std::string& source) {
   const std::filesystem::path folder(args.Value("--look"));
   const std::filesystem::path manifest = folder / kLookManifestName;
   if (std::filesystem::exists(manifest)) {
@@ -384,8 +384,7 @@ SetFiles LookFolderFiles(const LabArgs& args, GameScale scale, const std::string
     return {scale, folder, folder / kLookGlyphTableName, true, {}, {}};
   }
   const std::string name = args.Value("--name", folder.filename().string());
-  const std::string text = LookManifestText(
-      name, scale, "tavlo-lab capture of " + std::filesystem::path(screenshot).filename().string());
+  const std::string text = LookManifestText(name, scale, "tavlo-lab capture of " + source);
   if (const LookLoad read = ReadLookManifest(text); !read.look)
     throw UsageError("--name: " + read.error);
   return {scale, folder, folder / kLookGlyphTableName, true, manifest, text};
@@ -502,7 +501,9 @@ std::string CaptureScreenshot(const LabArgs& args) {
   if (args.Has("--look") && args.Has("--out"))
     throw UsageError("--look names the folder written to; --out goes without it");
   const SetFiles files =
-      args.Has("--look") ? LookFolderFiles(args, scale, file) : FilesOfSet(args, scale);
+      args.Has("--look")
+          ? LookFolderFiles(args, scale, std::filesystem::path(file).filename().string())
+          : FilesOfSet(args, scale);
 
   std::map<int, RgbImage> pictures;
   if (args.Has("--pictures"))
@@ -642,14 +643,18 @@ std::string CaptureCommand(const std::vector<std::string>& words) {
     throw UsageError("capture takes options only, not '" + args.Positional()[0] + "'");
   if (args.Has("--screenshot"))
     return CaptureScreenshot(args);
-  for (const char* option : {"--origin", "--pictures", "--hand", "--pile", "--knock-limit",
-                             "--screen", "--scale", "--look", "--name"})
+  for (const char* option :
+       {"--origin", "--pictures", "--hand", "--pile", "--knock-limit", "--screen", "--scale"})
     if (args.Has(option))
       throw UsageError(std::string(option) + " goes with --screenshot");
   if (args.Flag("--fresh"))
     throw UsageError("--fresh goes with --screenshot");
+  if (args.Has("--look") && args.Has("--out"))
+    throw UsageError("--look names the folder written to; --out goes without it");
   const CapturedResources captured = CaptureReferenceTable();
-  const SetFiles files = FilesOfSet(args, {});
+  // The reference table as a look: the example a user's own looks are made like.
+  const SetFiles files =
+      args.Has("--look") ? LookFolderFiles(args, {}, "the reference table") : FilesOfSet(args, {});
   WritePictures(files, captured.pictures);
   WriteGlyphTable(files, captured.sets);
   return Summary(captured.pictures, captured.sets);

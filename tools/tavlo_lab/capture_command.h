@@ -34,11 +34,12 @@ CapturedResources CaptureReferenceTable(GameScale scale = {});
 // The glyph table as the program's array.
 std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);
 
-// tavlo-lab capture [--out DIR]
+// tavlo-lab capture [--out DIR | --look DIR [--name NAME]]
 // tavlo-lab capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]
 //     [--hand "CARDS"] [--pile C] [--knock-limit N] [--fresh] [--scale S] [--out DIR]
 // NAME is table (the default), questions, result, game-over, invitation, lobby or site.
 // Writes DIR/resources/pictures/NNN.png and DIR/vision/program_glyph_table.cpp; a screenshot
 // at another scale than 100 % (given, or told by the program's pictures) writes the set for it,
-// DIR/resources/scaled/<dpi>/NNN.png and glyphs.txt.
+// DIR/resources/scaled/<dpi>/NNN.png and glyphs.txt. With --look DIR, either writes a look's
+// folder instead: DIR/look.txt, DIR/NNN.png and DIR/glyphs.txt.
 std::string CaptureCommand(const std::vector<std::string>& words);
