@@ -198,8 +198,9 @@ LookGlyphTables GlyphTablesUnder(const Look& look) {
   if (look.glyphTable.empty())
     return tables;
   if (look.scale.IsNatural()) {
+    // The look's sets come first, so they are the ones found; a set it lacks is the program's.
     // The tables captured of the program's own look at other scales are not of this one.
-    tables.natural = look.glyphTable;
+    tables.natural.insert(tables.natural.begin(), look.glyphTable.begin(), look.glyphTable.end());
     tables.scaled.clear();
   } else {
     tables.scaled[look.scale.dpi] = look.glyphTable;

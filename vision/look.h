@@ -52,7 +52,8 @@ LookLoad ReadLookManifest(const std::string& text);
 std::string LookManifestText(const std::string& name, GameScale scale, const std::string& source);
 
 // The glyph tables the reader reads with under a look: its table at its scale, and the
-// program's (the one at 100 % and those captured at scales) wherever it has none.
+// program's (the one at 100 % and those captured at scales) wherever it has none; a set (rank,
+// suit or digit) the look's table lacks is the program's, as it is made for the scale.
 struct LookGlyphTables {
   std::vector<int> natural;
   ScaledGlyphTables scaled;

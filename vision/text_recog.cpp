@@ -47,10 +47,13 @@ const GlyphSet* TextRecog::Set(const SetKey& key) const {
     return it->second ? &*it->second : nullptr;
   const bool natural = key.dpi == GameScale::kNaturalDpi;
   const auto captured = natural ? scaledTables_.end() : scaledTables_.find(key.dpi);
-  const bool made = !natural && captured == scaledTables_.end();
-  std::optional<GlyphSet> set = FindGlyphSet(
-      captured != scaledTables_.end() ? std::span<const int>(captured->second) : glyphTable_,
-      key.setId);
+  std::optional<GlyphSet> set;
+  if (captured != scaledTables_.end())
+    set = FindGlyphSet(captured->second, key.setId);
+  // A set captured at the scale is read as it is; one that was not is made from the 100 % one.
+  const bool made = !natural && !set;
+  if (!set)
+    set = FindGlyphSet(glyphTable_, key.setId);
   if (set && made) {
     set = ScaleGlyphSet(*set, {key.dpi}, key.text, key.background, key.tolerance);
     // The card symbols are anti-aliased art, whose enlarged outline the made templates only

@@ -49,6 +49,19 @@ TEST(Look, AFolderOfPicturesAndGlyphsLoadsAtItsScale) {
   EXPECT_EQ(load.look->glyphTable, std::vector<int>(table.begin(), table.end()));
 }
 
+TEST(Look, ASetTheLooksGlyphTableLacksIsTheProgramsOwn) {
+  Look look{"ranks only", {}, {}, {}, {}};
+  const std::vector<int> program = GlyphTablesUnder(look).natural;
+  look.glyphTable = ParseGlyphTableText("set rank 60\nglyph A\n..@..\n.@.@.\n").table;
+  ASSERT_FALSE(look.glyphTable.empty());
+  const std::vector<int> natural = GlyphTablesUnder(look).natural;
+  EXPECT_EQ(FindGlyphSet(natural, kRankSet)->threshold, 60);
+  EXPECT_EQ(FindGlyphSet(natural, kRankSet)->templates.size(), 1u);
+  for (const int setId : {kSuitSet, kDigitSet})
+    EXPECT_EQ(FindGlyphSet(natural, setId)->templates.size(),
+              FindGlyphSet(program, setId)->templates.size());
+}
+
 TEST(Look, TheBuiltInLookIsTheProgramsOwnThroughTheSameChecks) {
   const TemplateStore program(ProgramPictures());
   const Look look = BuiltInLook(program);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <random>
 
+#include "draw/bilinear_scale.h"
 #include "tests/vision/glyph_fixtures.h"
 #include "vision/glyph_splitter.h"
 #include "vision/symbol_reader.h"
@@ -205,4 +206,12 @@ TEST_F(TextRecogTest, AScaleWithATableOfItsOwnReadsItAsItIs) {
     scaled.SetScale({c.dpi});
     EXPECT_EQ(scaled.ReadText({5, 0, 20, 20}, kBlack, kWhite, 75), c.read) << c.dpi;
   }
+  // A set the captured table lacks is made for the scale from the 100 % one, as it would be
+  // with no captured table at all.
+  RgbImage page(30, 20, kWhite);
+  PaintGlyph(page, Seven(), 10, 5, kBlack);
+  capture.image = ScaleBilinear(page, 45, 30);
+  scaled.SetScale({144});
+  scaled.SetContext(kNoWindow, 0, 0, kDigitSet);
+  EXPECT_EQ(scaled.ReadText({0, 0, 44, 29}, kBlack, kWhite, 75), "7");
 }
