@@ -86,7 +86,10 @@ IniProfileFile::~IniProfileFile() = default;
 IniProfileFile::Loaded& IniProfileFile::Load() const {
   if (loaded_)
     return *loaded_;
-  Loaded& loaded = loaded_.emplace();
+  // Not emplace(): clang decides whether the nested struct is default-constructible while the
+  // class is still incomplete, and remembers "no".
+  loaded_ = Loaded{};
+  Loaded& loaded = *loaded_;
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path_, error);
   std::optional<ProfileText> text;

@@ -27,7 +27,9 @@ void TemplateStore::UsePictures(GameScale scale, const std::map<int, RgbImage>& 
     }
     // What was captured of the program's own picture at other scales is not of this look.
     pictures_[number] = picture;
-    std::erase_if(captured_, [number](const auto& entry) { return entry.first.second == number; });
+    const int replaced = number;
+    std::erase_if(captured_,
+                  [replaced](const auto& entry) { return entry.first.second == replaced; });
   }
 }
 
