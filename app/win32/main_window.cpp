@@ -204,6 +204,24 @@ void CBaseTemplateDlg::ApplyHighDensity() {
              panel.bottom - panel.top, TRUE);
   SetWindowPos(Handle(), nullptr, 0, 0, layout->windowWidth, layout->windowHeight,
                SWP_NOMOVE | SWP_NOZORDER);
+  KeepTheSkinsHeight();
+}
+
+// At a high DPI the menu's font grows while the window's width does not, and the menu bar can
+// wrap onto a second line, which takes its height from the bottom of the client area, where
+// the statistics and the status line are: the window grows by what the menu took.
+void CBaseTemplateDlg::KeepTheSkinsHeight() {
+  BITMAP background{};
+  GetObjectA(Background(), sizeof background, &background);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int missing = background.bmHeight - client.bottom;
+  if (missing <= 0)
+    return;
+  RECT frame{};
+  GetWindowRect(Handle(), &frame);
+  SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left,
+               frame.bottom - frame.top + missing, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 // The dialog's units turn into pixels by the dialog font's measures, which differ a little from
@@ -219,6 +237,7 @@ void CBaseTemplateDlg::FitToBackground() {
                      static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
   SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER);
+  KeepTheSkinsHeight();
 }
 
 void CBaseTemplateDlg::ApplyAlwaysOnTop(bool takeForeground) {

@@ -53,6 +53,7 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
   void PlaceButtons();
   void ApplyHighDensity();
   void FitToBackground();
+  void KeepTheSkinsHeight();
   void ApplyAlwaysOnTop(bool takeForeground);
   void PlayStartupSound() const;
   void ShowOptions();

@@ -36,6 +36,10 @@ TEST(TavloOnAScaledDisplay, PlaysTwoGamesAt150Percent) {
   ASSERT_NE(window, nullptr);
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ASSERT_LE(ScreenRectOf(window).right, left) << "Tavlo's window covers the game";
+  // The menu bar may wrap at this scale; the skin, down to the status line, is still all shown.
+  RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_GE(client.bottom, 328);
 
   ASSERT_TRUE(SwitchAutoPlay(window, true, 60'000));
   ASSERT_NO_FATAL_FAILURE(PlayGames(tableLog, window, 2));
