@@ -172,11 +172,17 @@ TEST(Render, BadCommandLinesAreRefused) {
       "--screen dialog",     "--layout wide", "--knock-limit 11",    "--hand AH,AH",
       "--hand AH --pile AH", "--pile XX",     "--opponent-cards 12", "stray",
       "--scale 0.75",        "--scale 2.01",  "--scale 1,5",         "--scale 1.",
-      "--scale abc",
+      "--scale abc",         "--look blue",   "--look Second",
   };
   for (const char* line : renders)
     EXPECT_THROW(RenderCommand(Words(line + png)), UsageError) << line;
   EXPECT_THROW(RenderCommand(Words("--seed 1")), UsageError);
+  try {
+    RenderCommand(Words("--look blue" + png));
+    ADD_FAILURE() << "a look of no name was drawn";
+  } catch (const UsageError& error) {
+    EXPECT_EQ(std::string(error.what()), "--look takes one of classic, second, not 'blue'");
+  }
   const std::string shot = folder.File("none.png");
   const std::string captures[] = {
       "--screen dialog",

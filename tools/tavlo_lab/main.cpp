@@ -46,6 +46,8 @@ const char kUsage[] =
     "  render --screen site [--dialog none|continue|continue-game|back-to-game] [--lit] ...\n"
     "         Every screen takes --seed N, --browser (the page inside a browser window) and\n"
     "         --scale S (a display at S, 1 to 2: the page enlarged as the browser shows it).\n"
+    "         The table, result, game-over and invitation take --look classic|second: the\n"
+    "         second is the same table in other artwork, as a site's redesign draws it.\n"
     "  capture [--out DIR]\n"
     "  capture --screenshot FILE.png --origin X,Y [--screen NAME] [--pictures N,...]\n"
     "          [--hand \"CARDS\"] [--pile C] [--knock-limit N] [--fresh] [--scale S]\n"
