@@ -18,6 +18,13 @@ std::optional<TableLook> TableLookNamed(std::string_view name) {
   return std::nullopt;
 }
 
+const char* TableLookName(TableLook look) {
+  for (const NamedLook& named : kLooks)
+    if (look == named.look)
+      return named.name;
+  return "";
+}
+
 std::string TableLookNames() {
   std::string names;
   for (const NamedLook& named : kLooks)

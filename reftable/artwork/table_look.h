@@ -10,5 +10,7 @@ enum class TableLook { kClassic, kSecond };
 
 // "classic" or "second"; none for any other name.
 std::optional<TableLook> TableLookNamed(std::string_view name);
+// The look's own name.
+const char* TableLookName(TableLook look);
 // The looks' names, for a message that refuses another: "classic, second".
 std::string TableLookNames();

@@ -12,6 +12,7 @@
 #include "tests/settings/temp_folder.h"
 #include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
+#include "tools/tavlo_lab/deal_reads.h"
 #include "tools/tavlo_lab/drift_command.h"
 #include "tools/tavlo_lab/image_drift.h"
 #include "tools/tavlo_lab/lab_args.h"
@@ -389,6 +390,21 @@ TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {
     }
   }
   EXPECT_EQ(levels, static_cast<int>(DriftLevels().size()));
+}
+
+// A site's redesign: the built-in pictures and glyphs, captured from the classic look, may fail
+// to find the second look's table, but must never act on a wrong read of it.
+TEST(Drift, TheSecondLookIsWithheldAndNeverReadWrong) {
+  ReadTally tally;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    const CardTableView view = DealView(seed, TableLook::kSecond);
+    EXPECT_NE(tally.Read(RenderCardTable(view), view), ReadTally::Verdict::kWrong)
+        << "seed " << seed;
+  }
+  const std::string report = DriftCommand(Words("--deals 1 --seed 3 --look second"));
+  EXPECT_THAT(report, ::testing::StartsWith(R"({"deals": 1, "look": "second", )"));
+  EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr(R"("wrong": 1)")));
+  EXPECT_THROW(DriftCommand(Words("--look blue")), UsageError);
 }
 
 TEST(Scales, EveryScaleReadsItsDealsExactlyAndNoneIsActedOnWrong) {
