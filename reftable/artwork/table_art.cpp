@@ -127,7 +127,8 @@ Shape Veins(Point c, int step) {
   return veins;
 }
 
-// The rosette's colours, from its rim inward.
+// The rosette's colours, from its rim inward; each look has a row for every RosetteLook, in its
+// order: idle, lit, a hand's result.
 struct RosetteInks {
   Colour disc, body, petals, veins, ring, heart, shine;
 };
