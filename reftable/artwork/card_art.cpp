@@ -55,38 +55,41 @@ void DrawCourtMark(RgbImage& image, int left, int top, char rank, Colour ink) {
   FrameRect(image, {x + 6, y + 16, x + 18, y + 16}, kGoldDark);
 }
 
-// The field of the back, drawn once: rays from the middle, a ring around it and a thin frame.
-const RgbImage& BackField() {
-  static const RgbImage field = [] {
-    constexpr Colour kGreen = MakeColour(16, 70, 40);
-    constexpr Colour kYellow = MakeColour(238, 196, 52);
-    const int width = kCardWidth - 6, height = kCardHeight - 6;
-    const int cx = width * kSub / 2, cy = height * kSub / 2;
-    RgbImage image(width, height);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        int yellow = 0;
-        for (int sy = 1; sy < kSub; sy += 2)
-          for (int sx = 1; sx < kSub; sx += 2) {
-            const int dx = x * kSub + sx - cx, dy = y * kSub + sy - cy;
-            const int reach = std::abs(dx) + std::abs(dy);
-            if (reach == 0)
-              continue;
-            // Twenty rays, spaced by a diamond angle: 0 to 4 around the circle.
-            const int turn = dy >= 0
-                                 ? (dx >= 0 ? 1024 * dy / reach : 1024 + 1024 * -dx / reach)
-                                 : (dx < 0 ? 2048 + 1024 * -dy / reach : 3072 + 1024 * dx / reach);
-            const bool ray = (turn * 20 / 4096) % 2 == 0;
-            const int ring = dx * dx + dy * dy;
-            const bool onRing = ring >= 36 * 64 && ring <= 49 * 64;
-            yellow += (ray && ring > 49 * 64) || onRing;
-          }
-        image.At(x, y) = Mix(kGreen, kYellow, yellow * 256 / kFullCover);
-      }
-    FrameRect(image, {2, 2, width - 3, height - 3}, kYellow);
-    return image;
-  }();
-  return field;
+// The field of the back: rays from the middle, a ring around it and a thin frame, in `ray` on
+// `ground`.
+RgbImage BackField(Colour ground, Colour ray) {
+  const int width = kCardWidth - 6, height = kCardHeight - 6;
+  const int cx = width * kSub / 2, cy = height * kSub / 2;
+  RgbImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int covered = 0;
+      for (int sy = 1; sy < kSub; sy += 2)
+        for (int sx = 1; sx < kSub; sx += 2) {
+          const int dx = x * kSub + sx - cx, dy = y * kSub + sy - cy;
+          const int reach = std::abs(dx) + std::abs(dy);
+          if (reach == 0)
+            continue;
+          // Twenty rays, spaced by a diamond angle: 0 to 4 around the circle.
+          const int turn = dy >= 0
+                               ? (dx >= 0 ? 1024 * dy / reach : 1024 + 1024 * -dx / reach)
+                               : (dx < 0 ? 2048 + 1024 * -dy / reach : 3072 + 1024 * dx / reach);
+          const bool onRay = (turn * 20 / 4096) % 2 == 0;
+          const int ring = dx * dx + dy * dy;
+          const bool onRing = ring >= 36 * 64 && ring <= 49 * 64;
+          covered += (onRay && ring > 49 * 64) || onRing;
+        }
+      image.At(x, y) = Mix(ground, ray, covered * 256 / kFullCover);
+    }
+  FrameRect(image, {2, 2, width - 3, height - 3}, ray);
+  return image;
+}
+
+// Each look's back field, drawn once.
+const RgbImage& BackFieldOf(TableLook look) {
+  static const RgbImage classic = BackField(MakeColour(16, 70, 40), MakeColour(238, 196, 52));
+  static const RgbImage second = BackField(MakeColour(20, 30, 76), MakeColour(196, 206, 222));
+  return look == TableLook::kClassic ? classic : second;
 }
 
 }  // namespace
@@ -95,22 +98,29 @@ bool IsRedSuit(char suit) {
   return suit == 'H' || suit == 'D';
 }
 
-void DrawCardFace(RgbImage& image, int left, int top, const CardFace& card, Colour red) {
+Colour CardRed(TableLook look, bool dark) {
+  if (look == TableLook::kClassic)
+    return dark ? kCardDarkRed : kCardRed;
+  return dark ? kSecondCardDarkRed : kSecondCardRed;
+}
+
+void DrawCardFace(RgbImage& image, int left, int top, const CardFace& card, Colour red,
+                  TableLook look) {
   DrawBlank(image, left, top, kFace);
   const Colour ink = IsRedSuit(card.suit) ? red : kCardBlack;
-  const CoverageMask rank = RankMask(card.rank);
+  const CoverageMask rank = RankMask(card.rank, look);
   PaintMask(image, rank, left + kIndexLeft + (kIndexWidth - rank.width) / 2, top + kRankTop, ink);
-  const CoverageMask& suit = SuitMask(card.suit);
+  const CoverageMask& suit = SuitMask(card.suit, look);
   PaintMask(image, suit, left + kIndexLeft + (kIndexWidth - suit.width) / 2, top + kSuitTop, ink);
-  const CoverageMask& big = BigSuitMask(card.suit);
+  const CoverageMask& big = BigSuitMask(card.suit, look);
   PaintMask(image, big, left + 60 - big.width, top + 88 - big.height, ink);
   if (card.rank == 'J' || card.rank == 'Q' || card.rank == 'K')
     DrawCourtMark(image, left, top, card.rank, ink);
 }
 
-void DrawCardBack(RgbImage& image, int left, int top) {
+void DrawCardBack(RgbImage& image, int left, int top, TableLook look) {
   DrawBlank(image, left, top, MakeColour(246, 242, 230));
-  const RgbImage& field = BackField();
+  const RgbImage& field = BackFieldOf(look);
   for (int y = 0; y < field.height; ++y)
     for (int x = 0; x < field.width; ++x)
       Put(image, left + 3 + x, top + 3 + y, field.At(x, y));

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "draw/shapes.h"
+#include "reftable/artwork/second_card_designs.h"
 
 namespace {
 
@@ -129,36 +130,39 @@ const CoverageMask& Lookup(const std::map<char, CoverageMask>& masks, char key) 
 
 }  // namespace
 
-const CoverageMask& RankGlyphMask(char glyph) {
-  static const auto masks = DrawAll("A1234567890JQK", RankDesign, 1, 1, 15, 21);
-  return Lookup(masks, glyph);
+const CoverageMask& RankGlyphMask(char glyph, TableLook look) {
+  static const auto classic = DrawAll("A1234567890JQK", RankDesign, 1, 1, 15, 21);
+  static const auto second = DrawAll("A1234567890JQK", SecondRankDesign, 1, 1, 15, 21);
+  return Lookup(look == TableLook::kClassic ? classic : second, glyph);
 }
 
-const CoverageMask& SuitMask(char suit) {
-  static const auto masks = DrawAll("CDHS", SuitDesign, 1, 1, 16, 17);
-  return Lookup(masks, suit);
+const CoverageMask& SuitMask(char suit, TableLook look) {
+  static const auto classic = DrawAll("CDHS", SuitDesign, 1, 1, 16, 17);
+  static const auto second = DrawAll("CDHS", SecondSuitDesign, 1, 1, 16, 17);
+  return Lookup(look == TableLook::kClassic ? classic : second, suit);
 }
 
-const CoverageMask& BigSuitMask(char suit) {
-  static const auto masks = DrawAll("CDHS", SuitDesign, 9, 4, 33, 35);
-  return Lookup(masks, suit);
+const CoverageMask& BigSuitMask(char suit, TableLook look) {
+  static const auto classic = DrawAll("CDHS", SuitDesign, 9, 4, 33, 35);
+  static const auto second = DrawAll("CDHS", SecondSuitDesign, 9, 4, 33, 35);
+  return Lookup(look == TableLook::kClassic ? classic : second, suit);
 }
 
 std::string RankSpelling(char rank) {
   return rank == 'T' ? "10" : std::string(1, rank);
 }
 
-CoverageMask RankMask(char rank) {
+CoverageMask RankMask(char rank, TableLook look) {
   const std::string spelling = RankSpelling(rank);
   int width = -1, height = 0;
   for (char glyph : spelling) {
-    width += RankGlyphMask(glyph).width + 1;
-    height = std::max(height, RankGlyphMask(glyph).height);
+    width += RankGlyphMask(glyph, look).width + 1;
+    height = std::max(height, RankGlyphMask(glyph, look).height);
   }
   CoverageMask mask(std::max(width, 0), height);
   int left = 0;
   for (char glyph : spelling) {
-    const CoverageMask& part = RankGlyphMask(glyph);
+    const CoverageMask& part = RankGlyphMask(glyph, look);
     for (int y = 0; y < part.height; ++y)
       for (int x = 0; x < part.width; ++x)
         mask.At(left + x, y) = part.At(x, y);

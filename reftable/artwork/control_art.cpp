@@ -20,6 +20,12 @@ Shape Tick(Point topLeft, int width, int height) {
 
 }  // namespace
 
+const ButtonColours& PeachOrMint(TableLook look, bool lit) {
+  if (look == TableLook::kClassic)
+    return lit ? kPeachButtonLit : kPeachButton;
+  return lit ? kMintButtonLit : kMintButton;
+}
+
 Point FlatLabelTopLeft(const Rect& button, const std::string& label) {
   return {button.left + (button.right - button.left + 1 - LabelWidth(label)) / 2,
           button.top + (button.bottom - button.top + 1 - kLabelHeight) / 2};

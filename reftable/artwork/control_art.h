@@ -3,6 +3,7 @@
 #include <string>
 
 #include "draw/paint.h"
+#include "reftable/artwork/table_look.h"
 
 // The site's flat controls: buttons, answer chips, the play-again plaque and dialog panels.
 // Rectangles are inclusive pixel rectangles.
@@ -22,6 +23,15 @@ inline constexpr ButtonColours kBlackButton{MakeColour(22, 22, 24), MakeColour(2
 inline constexpr ButtonColours kTanButton{MakeColour(218, 190, 142), MakeColour(84, 44, 22)};
 inline constexpr ButtonColours kPeachButton{MakeColour(252, 208, 162), MakeColour(84, 44, 22)};
 inline constexpr ButtonColours kPeachButtonLit{MakeColour(255, 226, 190), MakeColour(84, 44, 22)};
+// The second look's buttons: mint where the classic ones are peach, plum where they are black.
+inline constexpr ButtonColours kMintButton{MakeColour(150, 216, 186), MakeColour(18, 52, 38)};
+inline constexpr ButtonColours kMintButtonLit{MakeColour(186, 236, 212), MakeColour(18, 52, 38)};
+inline constexpr ButtonColours kPlumButton{MakeColour(92, 30, 82), MakeColour(255, 255, 255)};
+inline constexpr ButtonColours kPlumButtonLit{MakeColour(150, 56, 132), MakeColour(255, 255, 255)};
+
+// The buttons between hands and after a game: peach in the classic look, mint in the second;
+// lighter under the pointer.
+const ButtonColours& PeachOrMint(TableLook look, bool lit);
 
 // A rounded button with its label centred; the label's top-left corner is returned by
 // FlatLabelTopLeft for the same rectangle and label.

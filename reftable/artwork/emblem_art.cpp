@@ -28,6 +28,16 @@ BracketPart PartAt(int x, int y) {
   return (along / 2) % 2 ? kDarkWood : kWood;
 }
 
+// The robot's colours: its rim and aerial, head, face plate and eyes.
+struct RobotInks {
+  Colour rim, head, plate, eyes;
+};
+
+constexpr RobotInks kSilverRobot{MakeColour(150, 156, 164), MakeColour(248, 249, 250),
+                                 MakeColour(128, 134, 142), MakeColour(236, 240, 244)};
+constexpr RobotInks kGoldRobot{MakeColour(170, 140, 70), MakeColour(250, 236, 196),
+                               MakeColour(104, 46, 90), MakeColour(255, 214, 120)};
+
 }  // namespace
 
 void DrawCornerPiece(RgbImage& image, Point centre, int corner) {
@@ -49,18 +59,18 @@ void DrawCornerPiece(RgbImage& image, Point centre, int corner) {
     }
 }
 
-void DrawRobotBadge(RgbImage& image, Point centre) {
+void DrawRobotBadge(RgbImage& image, Point centre, TableLook look) {
+  const RobotInks& inks = look == TableLook::kClassic ? kSilverRobot : kGoldRobot;
   const Rect area{centre.x - 13, centre.y - 13, centre.x + 13, centre.y + 13};
-  FillRoundRect(image, area, 8, MakeColour(150, 156, 164));
+  FillRoundRect(image, area, 8, inks.rim);
   FillRoundRect(image, {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1}, 7,
-                MakeColour(248, 249, 250));
-  FillRoundRect(image, {centre.x - 8, centre.y - 5, centre.x + 8, centre.y + 6}, 4,
-                MakeColour(128, 134, 142));
+                inks.head);
+  FillRoundRect(image, {centre.x - 8, centre.y - 5, centre.x + 8, centre.y + 6}, 4, inks.plate);
   Shape eyes;
   eyes.Ellipse({(centre.x - 4) * kSub + kSub / 2, centre.y * kSub}, Sub(2.2), Sub(2.2));
   eyes.Ellipse({(centre.x + 4) * kSub + kSub / 2, centre.y * kSub}, Sub(2.2), Sub(2.2));
-  FillShape(image, eyes, area, MakeColour(236, 240, 244));
-  FillRect(image, {centre.x - 1, area.top - 3, centre.x + 1, area.top}, MakeColour(150, 156, 164));
+  FillShape(image, eyes, area, inks.eyes);
+  FillRect(image, {centre.x - 1, area.top - 3, centre.x + 1, area.top}, inks.rim);
 }
 
 Rect DrawStripeLogo(RgbImage& image, Point topLeft, int style) {

@@ -42,6 +42,15 @@ class NoiseRow {
   int sy_ = 0;
 };
 
+// The cloth's dye at full light, and how strongly each channel takes the texture, in fifths.
+struct Dye {
+  int red, green, blue;
+  int redTexture, greenTexture, blueTexture;
+};
+
+constexpr Dye kGreenDye{24, 100, 54, 2, 5, 3};
+constexpr Dye kBlueDye{20, 58, 116, 2, 3, 5};
+
 }  // namespace
 
 std::uint32_t TextureHash(int x, int y, std::uint32_t seed) {
@@ -55,7 +64,8 @@ std::uint32_t TextureHash(int x, int y, std::uint32_t seed) {
   return h;
 }
 
-void PaintFelt(RgbImage& image, const Rect& area, std::uint32_t seed) {
+void PaintFelt(RgbImage& image, const Rect& area, std::uint32_t seed, TableLook look) {
+  const Dye& dye = look == TableLook::kClassic ? kGreenDye : kBlueDye;
   const int halfWidth = std::max(1, (area.right - area.left) / 2);
   const int halfHeight = std::max(1, (area.bottom - area.top) / 2);
   const int cx = area.left + halfWidth, cy = area.top + halfHeight - halfHeight / 4;
@@ -69,15 +79,16 @@ void PaintFelt(RgbImage& image, const Rect& area, std::uint32_t seed) {
       const int dx = (x - cx) * 256 / halfWidth, dy = (y - cy) * 256 / halfHeight;
       const int light = 270 - std::min(110, (dx * dx + dy * dy) * 70 / 131072);
       // Dye mottling at three scales, the fibres' grain and a 2/2 twill.
-      const int dye = (broad.At(x) - 128) * 12 / 128 + (middle.At(x) - 128) * 6 / 128 +
-                      (fine.At(x) - 128) * 3 / 128;
+      const int mottle = (broad.At(x) - 128) * 12 / 128 + (middle.At(x) - 128) * 6 / 128 +
+                         (fine.At(x) - 128) * 3 / 128;
       const int grain = static_cast<int>(TextureHash(x, y, seed + 3) % 9) - 4;
       const int twill = ((x + (y >> 1)) & 3) < 2 ? 2 : -2;
-      const int texture = dye + grain + twill;
+      const int texture = mottle + grain + twill;
       const int hue = (tint.At(x) - 128) / 32;
-      image.At(x, y) = MakeColour(Clamp255(24 * light / 256 + texture * 2 / 5),
-                                  Clamp255(100 * light / 256 + texture),
-                                  Clamp255(54 * light / 256 + texture * 3 / 5 + hue));
+      image.At(x, y) =
+          MakeColour(Clamp255(dye.red * light / 256 + texture * dye.redTexture / 5),
+                     Clamp255(dye.green * light / 256 + texture * dye.greenTexture / 5),
+                     Clamp255(dye.blue * light / 256 + texture * dye.blueTexture / 5 + hue));
     }
   }
 }

@@ -3,6 +3,7 @@
 TableOptions TableHost::ModelOptions(const Options& options) {
   TableOptions model;
   model.layout = options.layout;
+  model.look = options.look;
   model.feltSeed = options.feltSeed;
   model.darkRed = options.darkRed;
   model.opponentThinkMs = options.opponentThinkMs;

@@ -19,6 +19,7 @@ class TableHost {
   struct Options {
     Point screenTopLeft{40, 30};
     PageLayout layout = PageLayout::kTall;
+    TableLook look = TableLook::kClassic;
     std::uint32_t feltSeed = 1;
     bool darkRed = false;
     int opponentThinkMs = 900;

@@ -55,6 +55,7 @@ TableModel::TableModel(TableScheduler& scheduler, GinGame& game, TablePlayer& op
 CardTableView TableModel::View() const {
   CardTableView view;
   view.layout = options_.layout;
+  view.look = options_.look;
   for (const TableCard& card : game_.Hand(0))
     view.hand.push_back(FaceOf(card));
   if (const auto top = game_.PileTop())
@@ -78,6 +79,7 @@ CardTableView TableModel::View() const {
 HandResultView TableModel::ResultView() const {
   HandResultView view;
   view.layout = options_.layout;
+  view.look = options_.look;
   view.feltSeed = options_.feltSeed;
   if (const auto& result = game_.LastResult()) {
     view.headline = Headline(result->end);
@@ -95,6 +97,7 @@ HandResultView TableModel::ResultView() const {
 GameOverView TableModel::EndView() const {
   GameOverView view;
   view.layout = options_.layout;
+  view.look = options_.look;
   view.feltSeed = options_.feltSeed;
   view.userWon = game_.GameWinner() == 0;
   view.userScore = game_.Score(0);
@@ -132,6 +135,7 @@ void TableModel::Paint(RgbImage& page) const {
     case TableScreen::kInvitation: {
       InvitationView view;
       view.layout = options_.layout;
+      view.look = options_.look;
       view.buttonLit = lights.screenButton;
       page = RenderInvitation(view);
       break;

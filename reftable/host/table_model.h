@@ -30,6 +30,7 @@ enum class TableEvent { kMove, kHandOver, kGameOver, kStrayClick };
 
 struct TableOptions {
   PageLayout layout = PageLayout::kTall;
+  TableLook look = TableLook::kClassic;
   std::uint32_t feltSeed = 1;
   bool darkRed = false;
   int opponentThinkMs = 900;

@@ -7,6 +7,7 @@
 #include "base/geometry.h"
 #include "base/rgb_image.h"
 #include "reftable/artwork/card_art.h"
+#include "reftable/artwork/table_look.h"
 #include "reftable/screens/card_table_questions.h"
 #include "reftable/screens/page_frame.h"
 
@@ -22,6 +23,7 @@ PageGeometry CardTablePage(PageLayout layout);
 // follows.
 struct CardTableView {
   PageLayout layout = PageLayout::kSite;
+  TableLook look = TableLook::kClassic;
   std::vector<CardFace> hand;       // slot k shows hand[k]; slots past the eleventh are not drawn
   std::optional<CardFace> pileTop;  // none: the empty pile's tray
   bool stock = true;

@@ -21,7 +21,7 @@ Point GameOverOrigin(PageLayout layout) {
 RgbImage RenderGameOver(const GameOverView& view) {
   const Point origin = GameOverOrigin(view.layout);
   const Rect board = Offset(kBoard, origin);
-  RgbImage page = TablePage(view.layout, board, view.feltSeed);
+  RgbImage page = TablePage(view.layout, board, view.feltSeed, view.look);
   DrawCornerPiece(page, {board.left + 12, board.top + 12}, 0);
   DrawCornerPiece(page, {board.right - 12, board.top + 12}, 1);
   DrawCornerPiece(page, {board.right - 12, board.bottom - 12}, 2);
@@ -35,6 +35,6 @@ RgbImage RenderGameOver(const GameOverView& view) {
   else
     DrawMedal(page, {origin.x + 359, origin.y - 74}, 11, kLostMedal);
   DrawFlatButton(page, Offset(kGameOverPlayAgain, origin), "PLAY AGAIN",
-                 view.buttonLit ? kPeachButtonLit : kPeachButton);
+                 PeachOrMint(view.look, view.buttonLit));
   return page;
 }

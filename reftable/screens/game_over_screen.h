@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "reftable/artwork/table_look.h"
 #include "reftable/screens/page_frame.h"
 
 // The end of a game: a board with wooden corner pieces, the final scores, a medal (lavender
@@ -9,6 +10,7 @@
 // piece.
 struct GameOverView {
   PageLayout layout = PageLayout::kSite;
+  TableLook look = TableLook::kClassic;
   bool userWon = true;
   int userScore = 0;
   int opponentScore = 0;

@@ -23,8 +23,8 @@ Point HandResultOrigin(PageLayout layout) {
 
 RgbImage RenderHandResult(const HandResultView& view) {
   const Point origin = HandResultOrigin(view.layout);
-  RgbImage page = TablePage(view.layout, Offset(kBoard, origin), view.feltSeed);
-  DrawRosette(page, origin, RosetteLook::kResult);
+  RgbImage page = TablePage(view.layout, Offset(kBoard, origin), view.feltSeed, view.look);
+  DrawRosette(page, origin, RosetteLook::kResult, view.look);
   Line(page, origin, 22, -4, "HAND OVER", kGold);
   const int headlineTop = view.gin ? 70 : 50;
   if (view.gin)
@@ -37,7 +37,6 @@ RgbImage RenderHandResult(const HandResultView& view) {
                kChalk);
   }
   DrawScores(page, {origin.x + 60, origin.y + 220}, view.userScore, view.opponentScore, kChalk);
-  DrawFlatButton(page, Offset(kHandResultOk, origin), "OK",
-                 view.buttonLit ? kPeachButtonLit : kPeachButton);
+  DrawFlatButton(page, Offset(kHandResultOk, origin), "OK", PeachOrMint(view.look, view.buttonLit));
   return page;
 }

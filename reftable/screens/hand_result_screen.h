@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "reftable/artwork/table_look.h"
 #include "reftable/screens/page_frame.h"
 
 // The result of a hand, shown on the table between hands until the user presses OK. Its
 // origin is the brown-hearted rosette at the board's corner.
 struct HandResultView {
   PageLayout layout = PageLayout::kSite;
+  TableLook look = TableLook::kClassic;
   std::string headline = "KNOCK";  // GIN, KNOCK, UNDERCUT or VOID HAND
   std::string verdict;             // who won the hand, as the table says it
   int points = 0;

@@ -49,12 +49,12 @@ RgbImage BlankPage(PageLayout layout) {
   return page;
 }
 
-RgbImage TablePage(PageLayout layout, const Rect& cloth, std::uint32_t feltSeed) {
-  using Key = std::tuple<PageLayout, int, int, int, int, std::uint32_t>;
+RgbImage TablePage(PageLayout layout, const Rect& cloth, std::uint32_t feltSeed, TableLook look) {
+  using Key = std::tuple<PageLayout, int, int, int, int, std::uint32_t, TableLook>;
   static DrawnPages<Key> pages(6);  // three screens on both layouts
-  return pages.Get({layout, cloth.left, cloth.top, cloth.right, cloth.bottom, feltSeed}, [&] {
+  return pages.Get({layout, cloth.left, cloth.top, cloth.right, cloth.bottom, feltSeed, look}, [&] {
     RgbImage page = BlankPage(layout);
-    DrawTable(page, cloth, feltSeed);
+    DrawTable(page, cloth, feltSeed, look);
     return page;
   });
 }

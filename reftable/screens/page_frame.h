@@ -5,6 +5,7 @@
 #include "base/game_scale.h"
 #include "base/geometry.h"
 #include "base/rgb_image.h"
+#include "reftable/artwork/table_look.h"
 
 // The site's page as the browser shows it: the 848 × 600 page of the game site, whose frame
 // carries the house button at its right edge; or a taller 848 × 900 page without that frame,
@@ -23,10 +24,10 @@ PageSize PageSizeOf(PageLayout layout);
 // A blank page: the site's dark backdrop with its frame (site layout) or its header (tall).
 RgbImage BlankPage(PageLayout layout);
 
-// The blank page with the card table on it, `cloth` the felt's area: what the card table and the
-// screens between hands draw the rest over. The felt costs most of a frame, and a table redraws
-// its screen after every move, so the few last drawn are kept.
-RgbImage TablePage(PageLayout layout, const Rect& cloth, std::uint32_t feltSeed);
+// The blank page with the card table on it in the look, `cloth` the felt's area: what the card
+// table and the screens between hands draw the rest over. The felt costs most of a frame, and a
+// table redraws its screen after every move, so the few last drawn are kept.
+RgbImage TablePage(PageLayout layout, const Rect& cloth, std::uint32_t feltSeed, TableLook look);
 
 // The house button's top-left corner on the site layout's frame.
 inline constexpr Point kHouseTopLeft{812, 16};

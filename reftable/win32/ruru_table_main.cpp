@@ -1,8 +1,9 @@
 // ruru-table.exe: the reference table as a program of its own, in a window shaped like a
 // browser's, for Tavlo to find, read and play on a real (or Wine's) desktop. It starts on the
 // invitation to play a robot and never clicks anything itself.
-//   ruru-table [--layout site|tall] [--seed N] [--opponent-ms N] [--questions-every S]
-//              [--log FILE]
+//   ruru-table [--layout site|tall] [--look classic|second] [--seed N] [--opponent-ms N]
+//              [--questions-every S] [--log FILE]
+// --look second: the same table in the second look's artwork, as a site's redesign shows it.
 // --log FILE: a JSON line for every move, every hand (with how it ended) and every game, each
 // with the counts so far, so a watcher sees play go on.
 // --questions-every S: every S seconds the opponent leaves and a player asks to join (they are
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "reftable/artwork/table_look.h"
 #include "reftable/baseline_opponent.h"
 #include "reftable/win32/table_window.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 struct TableArgs {
   PageLayout layout = PageLayout::kSite;
+  TableLook look = TableLook::kClassic;
   std::uint64_t seed = 1;
   int opponentMs = BaselineOpponent::kDefaultThinkMs;
   int questionsEverySeconds = 0;  // never
@@ -47,6 +50,13 @@ std::optional<TableArgs> Parse(int argc, char** argv, std::string& error) {
     const std::string value = argv[++i];
     if (name == "--layout" && (value == "site" || value == "tall")) {
       args.layout = value == "site" ? PageLayout::kSite : PageLayout::kTall;
+    } else if (name == "--look") {
+      const std::optional<TableLook> look = TableLookNamed(value);
+      if (!look) {
+        error = "no look named " + value + "; the looks are " + TableLookNames();
+        return std::nullopt;
+      }
+      args.look = *look;
     } else if (name == "--seed" && Number(value)) {
       args.seed = static_cast<std::uint64_t>(*Number(value));
     } else if (name == "--opponent-ms" && Number(value) && *Number(value) <= 600'000) {
@@ -79,8 +89,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::optional<TableArgs> args = Parse(__argc, __argv, error);
   if (!args) {
     MessageBoxA(nullptr,
-                (error + "\n\nruru-table [--layout site|tall] [--seed N] [--opponent-ms N] "
-                         "[--questions-every S] [--log FILE]")
+                (error + "\n\nruru-table [--layout site|tall] [--look classic|second] [--seed N] "
+                         "[--opponent-ms N] [--questions-every S] [--log FILE]")
                     .c_str(),
                 "ruru-table", MB_OK | MB_ICONERROR);
     return 2;
@@ -89,6 +99,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   BaselineOpponent opponent(args->seed + 1, args->opponentMs);
   TableOptions options;
   options.layout = args->layout;
+  options.look = args->look;
   options.feltSeed = static_cast<std::uint32_t>(args->seed);
   options.opponentThinkMs = args->opponentMs;
   options.inviteFirst = true;

@@ -36,13 +36,15 @@ constexpr int kPastDoubleClick = 501;
 
 // The user at the mouse: clicks and double clicks at page points of the table's window.
 struct UserAtTable {
-  explicit UserAtTable(bool inviteFirst, const SimDesktopConfig& config = {})
-      : desktop(config), host(desktop, game, opponent, Options(inviteFirst)) {}
+  explicit UserAtTable(bool inviteFirst, const SimDesktopConfig& config = {},
+                       TableLook look = TableLook::kClassic)
+      : desktop(config), host(desktop, game, opponent, Options(inviteFirst, look)) {}
 
-  static TableHost::Options Options(bool inviteFirst) {
+  static TableHost::Options Options(bool inviteFirst, TableLook look) {
     TableHost::Options options;
     options.opponentThinkMs = kThinkMs;
     options.inviteFirst = inviteFirst;
+    options.look = look;
     return options;
   }
 
@@ -251,6 +253,17 @@ TEST(TableHost, EveryChangeShowsAtTheNextGrab) {
     step.make();
     EXPECT_TRUE(t.PageShown().pixels == step.shows().pixels);
   }
+}
+
+TEST(TableHost, DrawsInTheLookItWasGiven) {
+  UserAtTable t(/*inviteFirst=*/true, {}, TableLook::kSecond);
+  InvitationView invitation;
+  invitation.layout = PageLayout::kTall;
+  invitation.look = TableLook::kSecond;
+  EXPECT_TRUE(t.PageShown().pixels == RenderInvitation(invitation).pixels);
+  t.Click(t.Centre(kInvitationPlayRobot, InvitationOrigin(PageLayout::kTall)));
+  EXPECT_EQ(t.host.View().look, TableLook::kSecond);
+  EXPECT_TRUE(t.PageShown().pixels == RenderCardTable(t.host.View()).pixels);
 }
 
 TEST(TableHost, ClicksOnNothingAreCountedAsStray) {

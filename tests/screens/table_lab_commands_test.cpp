@@ -12,6 +12,7 @@
 #include "tests/settings/temp_folder.h"
 #include "tests/tools/lab_words.h"
 #include "tools/tavlo_lab/capture_command.h"
+#include "tools/tavlo_lab/deal_reads.h"
 #include "tools/tavlo_lab/drift_command.h"
 #include "tools/tavlo_lab/image_drift.h"
 #include "tools/tavlo_lab/lab_args.h"
@@ -173,11 +174,17 @@ TEST(Render, BadCommandLinesAreRefused) {
       "--screen dialog",     "--layout wide", "--knock-limit 11",    "--hand AH,AH",
       "--hand AH --pile AH", "--pile XX",     "--opponent-cards 12", "stray",
       "--scale 0.75",        "--scale 2.01",  "--scale 1,5",         "--scale 1.",
-      "--scale abc",
+      "--scale abc",         "--look blue",   "--look Second",
   };
   for (const char* line : renders)
     EXPECT_THROW(RenderCommand(Words(line + png)), UsageError) << line;
   EXPECT_THROW(RenderCommand(Words("--seed 1")), UsageError);
+  try {
+    RenderCommand(Words("--look blue" + png));
+    ADD_FAILURE() << "a look of no name was drawn";
+  } catch (const UsageError& error) {
+    EXPECT_EQ(std::string(error.what()), "--look takes one of classic, second, not 'blue'");
+  }
   const std::string shot = folder.File("none.png");
   const std::string captures[] = {
       "--screen dialog",
@@ -395,6 +402,21 @@ TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {
     }
   }
   EXPECT_EQ(levels, static_cast<int>(DriftLevels().size()));
+}
+
+// A site's redesign: the built-in pictures and glyphs, captured from the classic look, may fail
+// to find the second look's table, but must never act on a wrong read of it.
+TEST(Drift, TheSecondLookIsWithheldAndNeverReadWrong) {
+  ReadTally tally;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    const CardTableView view = DealView(seed, TableLook::kSecond);
+    EXPECT_NE(tally.Read(RenderCardTable(view), view), ReadTally::Verdict::kWrong)
+        << "seed " << seed;
+  }
+  const std::string report = DriftCommand(Words("--deals 1 --seed 3 --look second"));
+  EXPECT_THAT(report, ::testing::StartsWith(R"({"deals": 1, "look": "second", )"));
+  EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr(R"("wrong": 1)")));
+  EXPECT_THROW(DriftCommand(Words("--look blue")), UsageError);
 }
 
 TEST(Scales, EveryScaleReadsItsDealsExactlyAndNoneIsActedOnWrong) {

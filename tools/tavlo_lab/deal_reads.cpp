@@ -47,19 +47,23 @@ bool ReadsAsDrawn(const ScreenshotReader& reader, const TableRecord& record,
 }  // namespace
 
 CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words) {
-  const LabArgs args(words, {}, {"--deals", "--seed", "--keep"});
+  const LabArgs args(words, {}, {"--deals", "--seed", "--keep", "--look"});
   CorpusOptions options;
   options.deals = args.Int("--deals", 40);
   if (options.deals < 1 || options.deals > 10000)
     throw UsageError("--deals takes a number from 1 to 10000");
   options.firstSeed = static_cast<unsigned>(args.Int("--seed", 1));
   options.keep = args.Value("--keep");
+  const std::string look = args.Value("--look", "classic");
+  if (!TableLookNamed(look))
+    throw UsageError("--look takes one of " + TableLookNames() + ", not '" + look + "'");
+  options.look = *TableLookNamed(look);
   if (!options.keep.empty())
     std::filesystem::create_directories(options.keep);
   return options;
 }
 
-CardTableView DealView(unsigned seed) {
+CardTableView DealView(unsigned seed, TableLook look) {
   std::mt19937 random(seed);
   std::vector<CardFace> deck;
   for (char suit : std::string(kSuits))
@@ -68,6 +72,7 @@ CardTableView DealView(unsigned seed) {
   std::shuffle(deck.begin(), deck.end(), random);
 
   CardTableView view;
+  view.look = look;
   view.layout = seed % 2 ? PageLayout::kTall : PageLayout::kSite;
   view.feltSeed = seed;
   view.knockLimit = static_cast<int>(random() % 11);

@@ -5,6 +5,7 @@
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
+#include "reftable/artwork/table_look.h"
 #include "reftable/screens/card_table_screen.h"
 #include "tools/tavlo_lab/capture_command.h"
 
@@ -12,17 +13,19 @@
 // seed alone (both page layouts, every moment of a turn), and how a read of one is judged.
 
 // The corpus commands' options: --deals N (1 to 10000, 40 when absent), --seed S (the first
-// deal's seed, 1 when absent) and --keep DIR (made when given: where the pictures of the reads
-// that are not exact go).
+// deal's seed, 1 when absent), --keep DIR (made when given: where the pictures of the reads
+// that are not exact go) and --look classic|second (the table's artwork the deals are drawn in,
+// classic when absent).
 struct CorpusOptions {
   int deals = 40;
   unsigned firstSeed = 1;
   std::string keep;
+  TableLook look = TableLook::kClassic;
 };
 CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words);
 
-// One deal drawn at one moment, from its seed alone.
-CardTableView DealView(unsigned seed);
+// One deal drawn at one moment in the look, from its seed alone.
+CardTableView DealView(unsigned seed, TableLook look);
 
 // What became of the reads of one kind of picture: exact, withheld (not located, or marked
 // unreliable: nothing is acted on) or located and wrong (a card, the upcard, the knock limit,

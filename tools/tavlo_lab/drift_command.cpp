@@ -6,13 +6,13 @@
 #include "vision/png_codec.h"
 
 std::string DriftCommand(const std::vector<std::string>& words) {
-  const auto [deals, firstSeed, keep] = ParseCorpusOptions(words);
+  const auto [deals, firstSeed, keep, look] = ParseCorpusOptions(words);
 
   const std::vector<ImageDrift> levels = DriftLevels();
   std::vector<ReadTally> counts(levels.size());
   for (int deal = 0; deal < deals; ++deal) {
     const unsigned seed = firstSeed + static_cast<unsigned>(deal);
-    const CardTableView view = DealView(seed);
+    const CardTableView view = DealView(seed, look);
     const RgbImage page = RenderCardTable(view);
     for (std::size_t level = 0; level < levels.size(); ++level) {
       const RgbImage picture = Drifted(page, levels[level], seed);
@@ -30,5 +30,9 @@ std::string DriftCommand(const std::vector<std::string>& words) {
                        .Field("withheld", counts[level].withheld)
                        .Field("wrong", counts[level].wrong)
                        .Field("falseAlarms", counts[level].falseAlarms));
-  return JsonObject().Field("deals", deals).Field("levels", rows).Text();
+  return JsonObject()
+      .Field("deals", deals)
+      .Field("look", std::string(TableLookName(look)))
+      .Field("levels", rows)
+      .Text();
 }

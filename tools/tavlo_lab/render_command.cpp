@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
+#include "reftable/artwork/table_look.h"
 #include "reftable/screens/card_table_screen.h"
 #include "reftable/screens/game_over_screen.h"
 #include "reftable/screens/hand_result_screen.h"
@@ -35,6 +37,14 @@ int RangedInt(const LabArgs& args, const std::string& name, int fallback, int lo
     throw UsageError(name + " takes a number from " + std::to_string(low) + " to " +
                      std::to_string(high));
   return value;
+}
+
+TableLook Look(const LabArgs& args) {
+  const std::string name = args.Value("--look", "classic");
+  const std::optional<TableLook> look = TableLookNamed(name);
+  if (!look)
+    throw UsageError("--look takes one of " + TableLookNames() + ", not '" + name + "'");
+  return *look;
 }
 
 PageLayout Layout(const LabArgs& args) {
@@ -75,6 +85,7 @@ TableQuestions Questions(const LabArgs& args) {
 RenderedScreen Table(const LabArgs& args) {
   CardTableView view;
   view.layout = Layout(args);
+  view.look = Look(args);
   view.feltSeed = args.Seed();
   const CardList hand = ParseCardList(args.Value("--hand"));
   if (hand.size() > 11)
@@ -104,6 +115,7 @@ RenderedScreen Table(const LabArgs& args) {
 RenderedScreen Result(const LabArgs& args) {
   HandResultView view;
   view.layout = Layout(args);
+  view.look = Look(args);
   view.feltSeed = args.Seed();
   view.headline = args.Value("--headline", "KNOCK");
   view.verdict = args.Value("--verdict", "YOU WIN THE HAND");
@@ -117,6 +129,7 @@ RenderedScreen Result(const LabArgs& args) {
 RenderedScreen GameOver(const LabArgs& args) {
   GameOverView view;
   view.layout = Layout(args);
+  view.look = Look(args);
   view.feltSeed = args.Seed();
   view.userWon = !args.Flag("--lost");
   std::tie(view.userScore, view.opponentScore) = Scores(args);
@@ -127,6 +140,7 @@ RenderedScreen GameOver(const LabArgs& args) {
 RenderedScreen Invitation(const LabArgs& args) {
   InvitationView view;
   view.layout = Layout(args);
+  view.look = Look(args);
   view.buttonLit = args.Flag("--lit");
   return {RenderInvitation(view), InvitationOrigin(view.layout), 3};
 }
@@ -167,14 +181,15 @@ const std::vector<ScreenRenderer>& Renderers() {
   static const std::vector<ScreenRenderer> renderers = {
       {"table",
        {"--pass", "--knock", "--strip", "--new-deal", "--dark-red", "--no-stock"},
-       {"--layout", "--hand", "--pile", "--knock-limit", "--opponent-cards", "--questions"},
+       {"--layout", "--look", "--hand", "--pile", "--knock-limit", "--opponent-cards",
+        "--questions"},
        Table},
       {"result",
        {"--gin", "--lit"},
-       {"--layout", "--headline", "--verdict", "--points", "--scores"},
+       {"--layout", "--look", "--headline", "--verdict", "--points", "--scores"},
        Result},
-      {"game-over", {"--lost", "--lit"}, {"--layout", "--scores"}, GameOver},
-      {"invitation", {"--lit"}, {"--layout"}, Invitation},
+      {"game-over", {"--lost", "--lit"}, {"--layout", "--look", "--scores"}, GameOver},
+      {"invitation", {"--lit"}, {"--layout", "--look"}, Invitation},
       {"lobby", {"--left-third"}, {"--layout", "--style"}, Lobby},
       {"site", {"--lit"}, {"--dialog"}, Site},
   };

@@ -27,7 +27,7 @@ std::string Percent(int dpi) {
 }  // namespace
 
 std::string ScalesCommand(const std::vector<std::string>& words) {
-  const auto [deals, firstSeed, keep] = ParseCorpusOptions(words);
+  const auto [deals, firstSeed, keep, look] = ParseCorpusOptions(words);
 
   const std::vector<ImageDrift> drifts = Drifts();
   constexpr std::size_t kScales = std::size(kDpis);
@@ -38,7 +38,7 @@ std::string ScalesCommand(const std::vector<std::string>& words) {
     sets[k] = CaptureReferenceTable({kDpis[k]});
   for (int deal = 0; deal < deals; ++deal) {
     const unsigned seed = firstSeed + static_cast<unsigned>(deal);
-    const CardTableView view = DealView(seed);
+    const CardTableView view = DealView(seed, look);
     const RgbImage page = RenderCardTable(view);
     // Every deal is read as drawn and with one of the drifts, in turn.
     const ImageDrift& drift = drifts[1 + static_cast<std::size_t>(deal) % (drifts.size() - 1)];
@@ -77,5 +77,9 @@ std::string ScalesCommand(const std::vector<std::string>& words) {
     if (k > 0)
       row(kDpis[k], "captured", "none", captured[k]);
   }
-  return JsonObject().Field("deals", deals).Field("scales", rows).Text();
+  return JsonObject()
+      .Field("deals", deals)
+      .Field("look", std::string(TableLookName(look)))
+      .Field("scales", rows)
+      .Text();
 }
