@@ -404,6 +404,48 @@ TEST(Drift, NoReadIsActedOnWrongAtAnyLevelOfDrift) {
   EXPECT_EQ(levels, static_cast<int>(DriftLevels().size()));
 }
 
+// A user teaching Tavlo the redesigned site from four screenshots of the table: every rank in
+// black, in red and in the darker red, every suit, and the table's pictures in its two states.
+// The deals of the second look then read as drawn with the look, and never wrong.
+TEST(Capture, FourScreenshotsTeachTheSecondLook) {
+  TempFolder folder;
+  const std::string look = folder.File("looks/second");
+  const struct {
+    const char* state;
+    const char* hand;
+    const char* pile;  // nullptr: the empty pile
+    const char* pictures;
+  } screenshots[] = {
+      {"--knock --new-deal", "AS,2S,3S,4S,5S,6S,7S,8S,9S,TS,JS", nullptr, "157,212,213,218,220"},
+      {"--strip --pass", "AH,2H,3H,4H,5H,6H,7H,8H,9H,QS,KC", "TH", "216,243"},
+      {"--dark-red", "AD,2D,3D,4D,5D,6D,7D,8D,9D,TD,JD", "QH", ""},
+      {"", "JH,QD,KH,QC,KS,JC,TC,2C,3C,4C,5C", "KD", ""},
+  };
+  int shot = 0;
+  for (const auto& s : screenshots) {
+    const std::string file = folder.File("shot" + std::to_string(++shot) + ".png");
+    const std::string pile = s.pile ? std::string(" --pile ") + s.pile : " --pile empty";
+    RenderCommand(Words(std::string("--look second ") + s.state + " --hand " + s.hand + pile +
+                        " --out " + file));
+    std::vector<std::string> words = {"--screenshot", file,   "--origin",   "62,34",
+                                      "--scale",      "1",    "--look",     look,
+                                      "--hand",       s.hand, "--pictures", s.pictures};
+    if (s.pile)
+      words.insert(words.end(), {"--pile", s.pile});
+    CaptureCommand(words);
+  }
+  const TemplateStore program(ProgramPictures());
+  const LookLoad loaded = LoadLookFolder(look, look, program);
+  ASSERT_TRUE(loaded.look) << loaded.error;
+  ReadTally tally;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    const CardTableView view = DealView(seed, TableLook::kSecond);
+    EXPECT_EQ(tally.Read(RenderCardTable(view), view, {}, nullptr, &*loaded.look),
+              ReadTally::Verdict::kExact)
+        << "seed " << seed;
+  }
+}
+
 // A site's redesign: the built-in pictures and glyphs, captured from the classic look, may fail
 // to find the second look's table, but must never act on a wrong read of it.
 TEST(Drift, TheSecondLookIsWithheldAndNeverReadWrong) {

@@ -625,6 +625,9 @@ CapturedResources CaptureReferenceTable(GameScale scale) {
 std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets) {
   std::vector<int> table;
   for (const CapturedGlyphSet& set : sets) {
+    // A set nothing was captured for is left out, so that the reader takes the one it has.
+    if (set.glyphs.empty())
+      continue;
     table.insert(table.end(), {set.setId, kThreshold, 0});
     for (const CapturedGlyph& glyph : set.glyphs) {
       table.insert(table.end(), glyph.runs.begin(), glyph.runs.end());

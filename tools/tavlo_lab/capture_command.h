@@ -31,7 +31,7 @@ struct CapturedResources {
 // as a display at the scale shows them.
 CapturedResources CaptureReferenceTable(GameScale scale = {});
 
-// The glyph table as the program's array.
+// The glyph table as the program's array, without the sets that hold no glyph.
 std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);
 
 // tavlo-lab capture [--out DIR | --look DIR [--name NAME]]

@@ -9,6 +9,7 @@
 #include "reftable/screens/card_table_record.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/screenshot_reader.h"
+#include "vision/look_folder.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool ReadsAsDrawn(const ScreenshotReader& reader, const TableRecord& record,
 }  // namespace
 
 CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words) {
-  const LabArgs args(words, {}, {"--deals", "--seed", "--keep", "--look"});
+  const LabArgs args(words, {}, {"--deals", "--seed", "--keep", "--look", "--read-with"});
   CorpusOptions options;
   options.deals = args.Int("--deals", 40);
   if (options.deals < 1 || options.deals > 10000)
@@ -58,6 +59,14 @@ CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words) {
   if (!TableLookNamed(look))
     throw UsageError("--look takes one of " + TableLookNames() + ", not '" + look + "'");
   options.look = *TableLookNamed(look);
+  if (args.Has("--read-with")) {
+    const std::string folder = args.Value("--read-with");
+    const TemplateStore program(ProgramPictures());
+    LookLoad load = LoadLookFolder(folder, folder, program);
+    if (!load.look)
+      throw UsageError("the look is refused: " + load.error);
+    options.readWith = std::move(*load.look);
+  }
   if (!options.keep.empty())
     std::filesystem::create_directories(options.keep);
   return options;
@@ -90,8 +99,9 @@ CardTableView DealView(unsigned seed, TableLook look) {
 }
 
 ReadTally::Verdict ReadTally::Read(const RgbImage& picture, const CardTableView& view,
-                                   GameScale scale, const CapturedResources* captured) {
-  ScreenshotReader reader(picture.width, picture.height, std::nullopt, scale.dpi, captured);
+                                   GameScale scale, const CapturedResources* captured,
+                                   const Look* look) {
+  ScreenshotReader reader(picture.width, picture.height, std::nullopt, scale.dpi, captured, look);
   const TableRecord record = reader.Read(picture);
   const bool asDrawn = ReadsAsDrawn(reader, record, view, scale);
   const bool acted = reader.Screen().IsGameLocated() && reader.Screen().LastReadReliable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,22 @@
 #include "reftable/artwork/table_look.h"
 #include "reftable/screens/card_table_screen.h"
 #include "tools/tavlo_lab/capture_command.h"
+#include "vision/look.h"
 
 // The corpus the reading commands measure with: deals of the reference card table drawn from a
 // seed alone (both page layouts, every moment of a turn), and how a read of one is judged.
 
 // The corpus commands' options: --deals N (1 to 10000, 40 when absent), --seed S (the first
 // deal's seed, 1 when absent), --keep DIR (made when given: where the pictures of the reads
-// that are not exact go) and --look classic|second (the table's artwork the deals are drawn in,
-// classic when absent).
+// that are not exact go), --look classic|second (the table's artwork the deals are drawn in,
+// classic when absent) and --read-with DIR (a look's folder the reader reads with, as the
+// program does with a look chosen; its own pictures and glyphs when absent).
 struct CorpusOptions {
   int deals = 40;
   unsigned firstSeed = 1;
   std::string keep;
   TableLook look = TableLook::kClassic;
+  std::optional<Look> readWith;  // --read-with DIR: the look folder the reader reads with
 };
 CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words);
 
@@ -40,7 +44,7 @@ struct ReadTally {
   // Reads the picture of the deal's page, drawn at the scale, as the program reads the screen
   // (with a set captured at that scale, when given), and counts the outcome.
   Verdict Read(const RgbImage& picture, const CardTableView& view, GameScale scale = {},
-               const CapturedResources* captured = nullptr);
+               const CapturedResources* captured = nullptr, const Look* look = nullptr);
 };
 
 // The file a picture that was not read exactly is kept as.

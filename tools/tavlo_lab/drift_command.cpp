@@ -6,7 +6,7 @@
 #include "vision/png_codec.h"
 
 std::string DriftCommand(const std::vector<std::string>& words) {
-  const auto [deals, firstSeed, keep, look] = ParseCorpusOptions(words);
+  const auto [deals, firstSeed, keep, look, readWith] = ParseCorpusOptions(words);
 
   const std::vector<ImageDrift> levels = DriftLevels();
   std::vector<ReadTally> counts(levels.size());
@@ -16,7 +16,8 @@ std::string DriftCommand(const std::vector<std::string>& words) {
     const RgbImage page = RenderCardTable(view);
     for (std::size_t level = 0; level < levels.size(); ++level) {
       const RgbImage picture = Drifted(page, levels[level], seed);
-      const ReadTally::Verdict verdict = counts[level].Read(picture, view);
+      const ReadTally::Verdict verdict =
+          counts[level].Read(picture, view, {}, nullptr, readWith ? &*readWith : nullptr);
       if (verdict != ReadTally::Verdict::kExact && !keep.empty())
         WritePngFile(KeptName(keep, levels[level].Name(), verdict, seed), picture);
     }
@@ -33,6 +34,7 @@ std::string DriftCommand(const std::vector<std::string>& words) {
   return JsonObject()
       .Field("deals", deals)
       .Field("look", std::string(TableLookName(look)))
+      .Field("readWith", readWith ? readWith->name : std::string(kBuiltInLookName))
       .Field("levels", rows)
       .Text();
 }

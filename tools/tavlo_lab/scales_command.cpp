@@ -4,6 +4,7 @@
 #include "tools/tavlo_lab/deal_reads.h"
 #include "tools/tavlo_lab/image_drift.h"
 #include "tools/tavlo_lab/json_writer.h"
+#include "tools/tavlo_lab/lab_args.h"
 #include "vision/png_codec.h"
 
 namespace {
@@ -27,7 +28,11 @@ std::string Percent(int dpi) {
 }  // namespace
 
 std::string ScalesCommand(const std::vector<std::string>& words) {
-  const auto [deals, firstSeed, keep, look] = ParseCorpusOptions(words);
+  const auto [deals, firstSeed, keep, look, readWith] = ParseCorpusOptions(words);
+  if (readWith)
+    throw UsageError(
+        "scales reads with the program's own sets and those it captures; --read-with "
+        "goes with drift");
 
   const std::vector<ImageDrift> drifts = Drifts();
   constexpr std::size_t kScales = std::size(kDpis);
