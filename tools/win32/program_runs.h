@@ -87,6 +87,12 @@ class ChildProgram {
   bool Started() const { return started_; }
   // Whether it ended by itself within `ms`.
   bool Ended(int ms) const { return WaitForSingleObject(process_.hProcess, ms) == WAIT_OBJECT_0; }
+  // Its exit code once it has ended.
+  DWORD ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+  }
 
  private:
   PROCESS_INFORMATION process_{};
