@@ -2,6 +2,7 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/high_density_layout.h"
@@ -123,14 +124,12 @@ void CBaseTemplateDlg::AddLookMenu() {
     return;
   const std::vector<std::string> names = options_.looks.Names();
   AppendMenuA(rooms, MF_SEPARATOR, 0, nullptr);
-  for (std::size_t i = 0; i < names.size() && ID_LOOK_FIRST + i <= ID_LOOK_LAST; ++i) {
+  for (int i = 0; i < LookMenuItems(); ++i) {
     const std::string item = i == 0 ? std::string("Read with the built-in look")
                                     : "Read with the look '" + names[i] + "'";
     AppendMenuA(rooms, MF_STRING, ID_LOOK_FIRST + i, item.c_str());
   }
-  const int chosen = options_.looks.chosen + 1;
-  CheckMenuRadioItem(rooms, ID_LOOK_FIRST, ID_LOOK_FIRST + static_cast<UINT>(names.size()) - 1,
-                     ID_LOOK_FIRST + chosen, MF_BYCOMMAND);
+  TickLookInMenu(options_.looks.chosen + 1);
   std::string notice;
   for (const std::string& text : options_.looks.notices)
     notice += (notice.empty() ? "" : "; ") + text;
@@ -142,7 +141,7 @@ void CBaseTemplateDlg::AddLookMenu() {
 // with from the next start.
 void CBaseTemplateDlg::ChooseLookInMenu(int index) {
   const std::vector<std::string> names = options_.looks.Names();
-  if (index < 0 || index >= static_cast<int>(names.size()))
+  if (index < 0 || index >= LookMenuItems())
     return;
   tavlo_.settings.look = index == 0 ? "" : names[index];
   CConfig config;
@@ -150,12 +149,22 @@ void CBaseTemplateDlg::ChooseLookInMenu(int index) {
     MessageBoxA(Handle(), config.WriteProblem().c_str(), "Tavlo", MB_OK | MB_ICONWARNING);
     return;
   }
-  const HMENU rooms = GetSubMenu(GetMenu(Handle()), 1);
-  CheckMenuRadioItem(rooms, ID_LOOK_FIRST, ID_LOOK_FIRST + static_cast<UINT>(names.size()) - 1,
-                     ID_LOOK_FIRST + index, MF_BYCOMMAND);
+  TickLookInMenu(index);
   const bool inUse = index == options_.looks.chosen + 1;
   ShowNotice("Tavlo reads the game with the look '" + names[index] +
              (inUse ? "', as it does now" : "' from its next start"));
+}
+
+// The looks the menu has items for: the built-in one and the taught ones, as many as there are
+// commands for.
+int CBaseTemplateDlg::LookMenuItems() const {
+  return std::min(static_cast<int>(options_.looks.Names().size()),
+                  ID_LOOK_LAST - ID_LOOK_FIRST + 1);
+}
+
+void CBaseTemplateDlg::TickLookInMenu(int index) {
+  CheckMenuRadioItem(GetSubMenu(GetMenu(Handle()), 1), ID_LOOK_FIRST,
+                     ID_LOOK_FIRST + LookMenuItems() - 1, ID_LOOK_FIRST + index, MF_BYCOMMAND);
 }
 
 // A hidden control whose text is what the status line and the notice say: the skin paints them

@@ -64,6 +64,8 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
   void CreateStatusText();
   void AddLookMenu();
   void ChooseLookInMenu(int index);
+  int LookMenuItems() const;
+  void TickLookInMenu(int index);
   void MirrorStatusText();
 
   Options options_;

@@ -34,6 +34,30 @@ Colour Shift(Colour colour, int delta) {
                     std::clamp(static_cast<int>(colour >> 16 & 0xFF) + delta, 0, 255));
 }
 
+// A search of random screens: few colours make chance matches frequent, so first-match order
+// gets tested; every other round pastes the picture somewhere, maybe partly outside.
+struct RandomSearch {
+  RgbImage capture, picture;
+  Rect rect;
+  int tolerance, budget;
+};
+
+RandomSearch MakeRandomSearch(int round, int widths, int heights, std::mt19937& generator) {
+  std::uniform_int_distribution<int> coordinate(-15, 60);
+  const int colours = 2 + round % 3;
+  RandomSearch search{Noise(40 + round % 7, 30 + round % 5, round, colours),
+                      Noise(1 + round % widths, 1 + round % heights, round + 1000, colours),
+                      {},
+                      (round % 5) * 60 - 1,
+                      0};
+  if (round % 2)
+    Paste(search.capture, search.picture, coordinate(generator), coordinate(generator));
+  search.rect = {coordinate(generator), coordinate(generator), coordinate(generator),
+                 coordinate(generator)};
+  search.budget = round % 4 == 0 ? 0 : static_cast<int>(generator() % 6);
+  return search;
+}
+
 }  // namespace
 
 TEST(FindTemplate, WhereTheMatchIsAndWhichOneWins) {
@@ -118,18 +142,9 @@ TEST(FindTemplate, AgreesWithThePlainSearchOnRandomScreens) {
   if (ProcessorHasAvx2())
     kernels.push_back(SearchWithAvx2);
   std::mt19937 generator(11);
-  std::uniform_int_distribution<int> coordinate(-15, 60);
   for (int round = 0; round < 400; ++round) {
-    // Few colours make chance matches frequent, so first-match order gets tested.
-    const int colours = 2 + round % 3;
-    RgbImage capture = Noise(40 + round % 7, 30 + round % 5, round, colours);
-    const RgbImage picture = Noise(1 + round % 6, 1 + round % 4, round + 1000, colours);
-    if (round % 2)
-      Paste(capture, picture, coordinate(generator), coordinate(generator));
-    const Rect rect{coordinate(generator), coordinate(generator), coordinate(generator),
-                    coordinate(generator)};
-    const int tolerance = (round % 5) * 60 - 1;
-    const int budget = round % 4 == 0 ? 0 : static_cast<int>(generator() % 6);
+    const auto [capture, picture, rect, tolerance, budget] =
+        MakeRandomSearch(round, 6, 4, generator);
     SCOPED_TRACE(round);
     Point plain{-1, -1};
     const bool plainFound = PlainFind(capture, picture, rect, tolerance, budget, plain);
@@ -189,17 +204,9 @@ TEST(FindPictureFlatFirst, WithNoBudgetItFindsWhatTheSearchFinds) {
 // for the sample, the first pass lets every match through and the whole comparison decides.
 TEST(FindPictureSampledFirst, WithTheWholeBudgetItFindsWhatTheSearchFinds) {
   std::mt19937 generator(17);
-  std::uniform_int_distribution<int> coordinate(-15, 60);
   for (int round = 0; round < 300; ++round) {
-    const int colours = 2 + round % 3;
-    RgbImage capture = Noise(40 + round % 7, 30 + round % 5, round, colours);
-    const RgbImage picture = Noise(1 + round % 8, 1 + round % 5, round + 1000, colours);
-    if (round % 2)
-      Paste(capture, picture, coordinate(generator), coordinate(generator));
-    const Rect rect{coordinate(generator), coordinate(generator), coordinate(generator),
-                    coordinate(generator)};
-    const int tolerance = (round % 5) * 60 - 1;
-    const int budget = round % 4 == 0 ? 0 : static_cast<int>(generator() % 6);
+    const auto [capture, picture, rect, tolerance, budget] =
+        MakeRandomSearch(round, 8, 5, generator);
     const std::vector<Point> sample = SampledPixels(picture, 1 + round % 4);
     SCOPED_TRACE(round);
     Point plain{-1, -1}, sampled{-1, -1};

@@ -37,6 +37,13 @@ class MainWindowTest : public ::testing::Test {
   HWND window = nullptr;
 };
 
+// The settings file a test makes beside this program, gone whatever happens: left there, it
+// would stop the other tests' windows at start.
+struct SettingsFileRemoval {
+  const std::string& path;
+  ~SettingsFileRemoval() { DeleteFileA(path.c_str()); }
+};
+
 }  // namespace
 
 TEST_F(MainWindowTest, StartsWithTheBackgroundsSizeAndItsButtonsOnTheirSlots) {
@@ -99,11 +106,7 @@ TEST(MainWindowStart, NamesASettingsFileTooLargeToReadAndLeavesItAlone) {
   const std::string path = CConfig().Path();
   if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
     GTEST_SKIP() << "a settings file of someone's own is at " << path;
-  // Gone whatever happens: beside this program it would stop the other tests' windows at start.
-  const struct Removal {
-    const std::string& path;
-    ~Removal() { DeleteFileA(path.c_str()); }
-  } removal{path};
+  const SettingsFileRemoval removal{path};
   const std::string big =
       "[SPEED]\r\nPlaySpeed:=7\r\n;" + std::string(CConfig::kMaxFileBytes, 'x') + "\r\n";
   std::ofstream(path, std::ios::binary) << big;
@@ -127,10 +130,7 @@ TEST(MainWindowLooks, TheRoomsMenuListsTheLooksAndAChoiceIsSaved) {
   const std::string path = CConfig().Path();
   if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
     GTEST_SKIP() << "a settings file of someone's own is at " << path;
-  const struct Removal {
-    const std::string& path;
-    ~Removal() { DeleteFileA(path.c_str()); }
-  } removal{path};
+  const SettingsFileRemoval removal{path};
   LookFolders folders;
   folders.looks.push_back(Look{"spring", {}, {}, {}, {}});
   folders.looks.push_back(Look{"second", {}, {}, {}, {}});

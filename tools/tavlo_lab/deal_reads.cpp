@@ -9,7 +9,6 @@
 #include "reftable/screens/card_table_record.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/screenshot_reader.h"
-#include "vision/look_folder.h"
 
 namespace {
 
@@ -59,14 +58,8 @@ CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words) {
   if (!TableLookNamed(look))
     throw UsageError("--look takes one of " + TableLookNames() + ", not '" + look + "'");
   options.look = *TableLookNamed(look);
-  if (args.Has("--read-with")) {
-    const std::string folder = args.Value("--read-with");
-    const TemplateStore program(ProgramPictures());
-    LookLoad load = LoadLookFolder(folder, folder, program);
-    if (!load.look)
-      throw UsageError("the look is refused: " + load.error);
-    options.readWith = std::move(*load.look);
-  }
+  if (args.Has("--read-with"))
+    options.readWith = LoadLookOption(args.Value("--read-with"));
   if (!options.keep.empty())
     std::filesystem::create_directories(options.keep);
   return options;

@@ -6,7 +6,6 @@
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/picture_file.h"
 #include "tools/tavlo_lab/screenshot_reader.h"
-#include "vision/look_folder.h"
 
 namespace {
 
@@ -16,14 +15,6 @@ RgbImage ReadScreenshot(const std::string& file) {
     throw UsageError("a game window is larger than 450 x 400; " + file + " is " +
                      std::to_string(picture.width) + " x " + std::to_string(picture.height));
   return picture;
-}
-
-Look LoadLookOption(const std::string& folder) {
-  const TemplateStore program(ProgramPictures());
-  LookLoad load = LoadLookFolder(folder, folder, program);
-  if (!load.look)
-    throw UsageError("the look is refused: " + load.error);
-  return std::move(*load.look);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tools/tavlo_lab/lab_args.h"
+#include "vision/look_folder.h"
+
 namespace {
 
 // A full scan of the window takes six calls; the seventh would start again.
@@ -60,4 +63,12 @@ TableRecord ScreenshotReader::Read(const RgbImage& picture) {
   const TableRecord record = screen_.ReadTable();
   shown_ = nullptr;
   return record;
+}
+
+Look LoadLookOption(const std::string& folder) {
+  const TemplateStore program(ProgramPictures());
+  LookLoad load = LoadLookFolder(folder, folder, program);
+  if (!load.look)
+    throw UsageError("the look is refused: " + load.error);
+  return std::move(*load.look);
 }

@@ -41,3 +41,7 @@ class ScreenshotReader {
   GameScreen screen_;
   const RgbImage* shown_ = nullptr;
 };
+
+// The look in the folder a command names, to read with; a look that does not load ends the
+// command with its file and fault.
+Look LoadLookOption(const std::string& folder);
