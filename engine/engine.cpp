@@ -11,20 +11,28 @@ Engine::~Engine() {
     searchThread_.join();
 }
 
-SearchInputs Engine::Capture(const TableRecord& record) const {
+SearchInputs Engine::CaptureInputs(const TableMemory& memory, const TableRecord& record,
+                                   const GameOptions& options, const ClickPoints& points) {
   SearchInputs in;
-  in.hand = memory_.myHand;
-  in.upcard = memory_.upcard;
-  in.upcardPassed = memory_.upcardPassed;
-  in.lastTaken = memory_.lastTaken;
-  in.helpList = memory_.helpList;
+  in.hand = memory.myHand;
+  in.upcard = memory.upcard;
+  in.upcardPassed = memory.upcardPassed;
+  in.lastTaken = memory.lastTaken;
+  in.helpList = memory.helpList;
   in.record = record;
-  in.knockLimit = memory_.knockLimit;
-  in.stockPoint = points_.stockPoint;
-  in.knockPoint = points_.knockPoint;
-  in.deck = memory_.deck;
-  in.options = GameOptions::From(settings_);
+  in.knockLimit = memory.knockLimit;
+  in.stockPoint = points.stockPoint;
+  in.knockPoint = points.knockPoint;
+  in.deck = memory.deck;
+  in.options = options;
+  in.discardHistory = memory.discardHistory;
+  in.opponentTaken = memory.opponentTaken;
+  in.opponentDiscards = memory.opponentDiscards;
   return in;
+}
+
+SearchInputs Engine::Capture(const TableRecord& record) const {
+  return CaptureInputs(memory_, record, GameOptions::From(settings_), points_);
 }
 
 HintList Engine::GetHints(const TableRecord& record) {

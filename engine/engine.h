@@ -37,8 +37,12 @@ class Engine {
   // A new deal: the user has no deadwood to show until the next search.
   void ClearShownDeadwood();
 
-  // One move search on the calling thread (the search thread runs it on the captured inputs).
+  // One move search on the calling thread (the search thread runs it on the captured inputs):
+  // the standard search, or the strong one when the options ask for it.
   static SearchOutcome Search(const SearchInputs& inputs, RandomSource& random);
+  // What a search reads, taken from the table memory at the start of a search.
+  static SearchInputs CaptureInputs(const TableMemory& memory, const TableRecord& record,
+                                    const GameOptions& options, const ClickPoints& points);
 
  private:
   SearchInputs Capture(const TableRecord& record) const;

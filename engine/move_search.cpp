@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/hand_evaluator.h"
+#include "engine/strong_search.h"
 
 namespace {
 
@@ -224,5 +225,8 @@ SearchOutcome MoveSearch::Run() {
 // Decides one move for the hand: take, draw or pass with ten cards; discard, knock or go gin
 // with eleven.
 SearchOutcome Engine::Search(const SearchInputs& inputs, RandomSource& random) {
-  return MoveSearch(inputs, random).Run();
+  SearchOutcome outcome = MoveSearch(inputs, random).Run();
+  if (inputs.options.strongEngine)
+    StrongSearch(inputs, static_cast<std::uint64_t>(random.Rand()), outcome);
+  return outcome;
 }

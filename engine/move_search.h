@@ -16,11 +16,15 @@ struct GameOptions {
   bool underknock = false;
   bool acesHigh = false;
   bool blockOpponent = false;
+  bool strongEngine = false;
 
   static GameOptions From(const SettingsValues& settings) {
-    return {settings.playforGin, settings.underknock, settings.acesHigh, settings.blockOpponent};
+    return {settings.playforGin, settings.underknock, settings.acesHigh, settings.blockOpponent,
+            settings.strongEngine};
   }
 };
+
+inline constexpr int kStrongBudgetMs = 100;
 
 // Everything one search reads, taken together when it starts, so that the table reader can go on
 // updating the table memory while the search runs.
@@ -36,6 +40,14 @@ struct SearchInputs {
   Point knockPoint;
   DeckKnowledgeTable deck = FreshDeckKnowledge();
   GameOptions options;
+  // What else the screen has shown of the deal, for the strong engine: the discard pile bottom
+  // card first, and the opponent's takes and throws.
+  CardList discardHistory;
+  CardList opponentTaken;
+  CardList opponentDiscards;
+  // The strong engine's thinking time; 0 bounds it by its sample count alone, which makes its
+  // decisions depend on nothing but the inputs and the seed.
+  int strongBudgetMs = kStrongBudgetMs;
 };
 
 struct SearchOutcome {

@@ -23,6 +23,7 @@ struct SettingsValues {
   bool underknock = false;
   bool acesHigh = false;
   bool blockOpponent = false;
+  bool strongEngine = false;  // the sampling engine instead of the standard one
   bool showHandBlocks = false;
   bool myCardsHide = true;
   bool myCardsYellow = false;

@@ -104,18 +104,8 @@ void EngineSeat::Observe(const GinGame& game, int seat) {
 
 // As the engine front end captures the table memory when it starts a search.
 SearchInputs EngineSeat::Capture() const {
-  SearchInputs in;
-  in.hand = memory_.myHand;
-  in.upcard = memory_.upcard;
-  in.lastTaken = memory_.lastTaken;
-  in.helpList = memory_.helpList;
-  in.record = record_;
-  in.knockLimit = memory_.knockLimit;
-  in.stockPoint = StockPoint(targets_);
-  in.knockPoint = KnockPoint(targets_);
-  in.deck = memory_.deck;
-  in.options = GameOptions::From(settings_);
-  return in;
+  return Engine::CaptureInputs(memory_, record_, GameOptions::From(settings_),
+                               {StockPoint(targets_), KnockPoint(targets_)});
 }
 
 std::optional<TableCard> EngineSeat::CardAt(const GinGame& game, int seat, Point point) const {

@@ -1,0 +1,4 @@
+#include "engine/strong_search.h"
+
+void StrongSearch(const SearchInputs& /*inputs*/, std::uint64_t /*seed*/,
+                  SearchOutcome& /*outcome*/) {}
