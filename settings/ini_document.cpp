@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "settings/ascii_case.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -32,16 +34,6 @@ std::string_view CutAtNul(std::string_view text) {
 
 std::string_view CleanName(std::string_view name) {
   return Trim(CutAtNul(name));
-}
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
-         });
 }
 
 bool HasLineBreak(std::string_view text) {
@@ -110,7 +102,7 @@ std::size_t IniDocument::AfterLineBreak(const Line& line) const {
 std::optional<std::size_t> IniDocument::FindSection(std::string_view name) const {
   const std::string_view wanted = CleanName(name);
   for (std::size_t i = 0; i < sections_.size(); ++i) {
-    if (SameName(sections_[i], wanted))
+    if (SameAsciiNoCase(sections_[i], wanted))
       return i;
   }
   return std::nullopt;
@@ -120,7 +112,7 @@ std::optional<std::size_t> IniDocument::FindKey(std::size_t section, std::string
   const std::string_view wanted = CleanName(name);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
-    if (line.section == section && !line.isHeader && SameName(line.name, wanted))
+    if (line.section == section && !line.isHeader && SameAsciiNoCase(line.name, wanted))
       return i;
   }
   return std::nullopt;
