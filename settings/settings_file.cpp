@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "settings/ascii_case.h"
 #include "settings/config.h"
 #include "settings/profile_integer.h"
 
@@ -17,6 +18,8 @@ constexpr int kMinPlaySpeed = 1;
 constexpr int kMaxPlaySpeed = 10;
 constexpr int kNoPlayTimeLimit = 6;  // the last play time
 constexpr int kOklahoma = 11;        // the last knock limit
+constexpr const char* kStandardEngine = "standard";
+constexpr const char* kStrongEngine = "strong";
 
 // `value` when it lies in [low, high], the default otherwise.
 int InRange(int value, int low, int high, int defaultValue) {
@@ -55,6 +58,9 @@ SettingsValues LoadSettings(const CConfig& config) {
   v.autoMark = flag(kGame, "automark", defaults.autoMark);
   v.knockLimitNx = number(kGame, "knocklimitnx", defaults.knockLimitNx);
   v.outOfTime = flag(kGame, "outoftime", defaults.outOfTime);
+  // Only the word for the strong engine chooses it: whatever else the key says is the standard.
+  v.strongEngine =
+      SameAsciiNoCase(config.GetString(kGame, "engine", kStandardEngine), kStrongEngine);
   v.joiningPlayer = flag(kAutoPlay, "JoiningPlayer", defaults.joiningPlayer);
   v.missingPlayer = flag(kAutoPlay, "MissingPlayer", defaults.missingPlayer);
   return UsableSettings(v);
@@ -106,6 +112,7 @@ bool SaveSettings(const SettingsValues& v, CConfig& config) {
   flag(kAutoPlay, "JoiningPlayer", v.joiningPlayer);
   flag(kAutoPlay, "MissingPlayer", v.missingPlayer);
   flag(kGame, "outoftime", v.outOfTime);
+  ok = config.WriteString(kGame, "engine", v.strongEngine ? kStrongEngine : kStandardEngine) && ok;
   return ok;
 }
 

@@ -5,7 +5,8 @@
 class CConfig;
 
 // Reads every option from the settings file, each missing or unusable one as its default (see
-// UsableSettings; a number must be a decimal whole number, so that text is not taken for 0).
+// UsableSettings; a number must be a decimal whole number, so that text is not taken for 0). The
+// engine is the strong one only when [GAME] says "engine=strong", in any case.
 SettingsValues LoadSettings(const CConfig& config);
 SettingsValues LoadSettings();
 
@@ -14,7 +15,8 @@ SettingsValues LoadSettings();
 // limit set, "always play again" is on.
 SettingsValues UsableSettings(SettingsValues values);
 
-// Writes every option to the settings file: numbers as decimal text, booleans as 0 or 1. True
-// when every key was written; a failed key leaves the file as it was before that key.
+// Writes every option to the settings file: numbers as decimal text, booleans as 0 or 1, the
+// engine as "standard" or "strong". True when every key was written; a failed key leaves the
+// file as it was before that key.
 bool SaveSettings(const SettingsValues& values, CConfig& config);
 bool SaveSettings(const SettingsValues& values);

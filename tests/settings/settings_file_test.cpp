@@ -16,10 +16,10 @@ void PrintTo(const SettingsValues& v, std::ostream* out) {
        << "\", alwaysPlayAgain " << v.alwaysPlayAgain << ", playTime " << v.playTime
        << ", playSoundOnStart " << v.playSoundOnStart << ", soundFile \"" << v.soundFile
        << "\", playforGin " << v.playforGin << ", underknock " << v.underknock << ", acesHigh "
-       << v.acesHigh << ", blockOpponent " << v.blockOpponent << ", showHandBlocks "
-       << v.showHandBlocks << ", myCardsHide " << v.myCardsHide << ", myCardsYellow "
-       << v.myCardsYellow << ", autoMark " << v.autoMark << ", knockLimitNx " << v.knockLimitNx
-       << ", outOfTime " << v.outOfTime << ", joiningPlayer " << v.joiningPlayer
+       << v.acesHigh << ", blockOpponent " << v.blockOpponent << ", strongEngine " << v.strongEngine
+       << ", showHandBlocks " << v.showHandBlocks << ", myCardsHide " << v.myCardsHide
+       << ", myCardsYellow " << v.myCardsYellow << ", autoMark " << v.autoMark << ", knockLimitNx "
+       << v.knockLimitNx << ", outOfTime " << v.outOfTime << ", joiningPlayer " << v.joiningPlayer
        << ", missingPlayer " << v.missingPlayer << "}";
 }
 
@@ -50,6 +50,7 @@ TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
   expected.underknock = false;
   expected.acesHigh = false;
   expected.blockOpponent = false;
+  expected.strongEngine = false;
   expected.showHandBlocks = false;
   expected.myCardsHide = true;
   expected.myCardsYellow = false;
@@ -66,13 +67,13 @@ TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
 TEST_F(SettingsFileTest, LoadsEveryKeyFromItsOwnSection) {
   // Every value differs from its default; the decoys sit in the wrong section.
   const SettingsValues loaded = LoadFrom(
-      "[SPEED]\r\nPlaySpeed:=7\r\naceshigh=0\r\n"
+      "[SPEED]\r\nPlaySpeed:=7\r\naceshigh=0\r\nengine=standard\r\n"
       "[GENERAL]\r\nPlaySpeed:=9\r\nAlwaysHint:=0\r\nMinimizeToTray:=1\r\nAlwaysOnTop:=0\r\n"
       "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\nJoiningPlayer=1\r\nMissingPlayer=0\r\n"
       "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=sounds\\start.wav\r\n"
       "[GAME]\r\nplayfor_gin=1\r\nunderknock=1\r\naceshigh=5\r\nblockopponent=1\r\n"
       "showhandblocks=1\r\nmycardshide=0\r\nmycardsyellow=1\r\nautomark=1\r\n"
-      "knocklimitnx=3\r\noutoftime=1\r\n");
+      "knocklimitnx=3\r\noutoftime=1\r\nengine=strong\r\n");
   EXPECT_EQ(loaded.playSpeed, 7);
   EXPECT_FALSE(loaded.alwaysHint);
   EXPECT_TRUE(loaded.minimizeToTray);
@@ -85,6 +86,7 @@ TEST_F(SettingsFileTest, LoadsEveryKeyFromItsOwnSection) {
   EXPECT_TRUE(loaded.underknock);
   EXPECT_TRUE(loaded.acesHigh);  // stored as 5: any non-zero number is on
   EXPECT_TRUE(loaded.blockOpponent);
+  EXPECT_TRUE(loaded.strongEngine);
   EXPECT_TRUE(loaded.showHandBlocks);
   EXPECT_FALSE(loaded.myCardsHide);
   EXPECT_TRUE(loaded.myCardsYellow);
@@ -158,6 +160,33 @@ TEST_F(SettingsFileTest, NumbersThatCannotBeUsedGiveTheirDefaults) {
   }
 }
 
+// The engine key is a word: the strong engine is chosen by "strong" alone, in any case; a missing
+// key and every other value, numbers included, leave the standard one.
+TEST_F(SettingsFileTest, OnlyTheWordStrongChoosesTheStrongEngine) {
+  struct Case {
+    const char* text;
+    bool strong;
+  };
+  const Case cases[] = {
+      {"[GAME]\r\nengine=strong\r\n", true},
+      {"[game]\r\nENGINE = Strong \r\n", true},
+      {"[GAME]\r\nengine=\"STRONG\"\r\n", true},
+      {"[GAME]\r\nengine=standard\r\n", false},
+      {"[GAME]\r\nengine=Standard\r\n", false},
+      {"[GAME]\r\nengine=\r\n", false},
+      {"[GAME]\r\nengine\r\n", false},
+      {"[GAME]\r\nengine=stronger\r\n", false},
+      {"[GAME]\r\nengine=strong engine\r\n", false},
+      {"[GAME]\r\nengine=1\r\n", false},
+      {"[GAME]\r\naceshigh=1\r\n", false},
+      {"[GENERAL]\r\nengine=strong\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LoadFrom(c.text).strongEngine, c.strong);
+  }
+}
+
 TEST_F(SettingsFileTest, GarbageFileGivesTheDefaults) {
   std::string garbage;
   for (int i = 0; i < 1024; ++i)
@@ -166,7 +195,7 @@ TEST_F(SettingsFileTest, GarbageFileGivesTheDefaults) {
   EXPECT_EQ(LoadFrom(garbage), SettingsValues());
 }
 
-TEST_F(SettingsFileTest, SaveWritesTwentyKeysInFiveSections) {
+TEST_F(SettingsFileTest, SaveWritesTwentyOneKeysInFiveSections) {
   CConfig config(path_);
   ASSERT_TRUE(SaveSettings(SettingsValues(), config));
 
@@ -196,7 +225,8 @@ TEST_F(SettingsFileTest, SaveWritesTwentyKeysInFiveSections) {
             "mycardsyellow=0\r\n"
             "automark=0\r\n"
             "knocklimitnx=11\r\n"
-            "outoftime=0\r\n");
+            "outoftime=0\r\n"
+            "engine=standard\r\n");
 }
 
 TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
@@ -216,6 +246,7 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
   values.underknock = true;
   values.acesHigh = true;
   values.blockOpponent = true;
+  values.strongEngine = true;
   values.showHandBlocks = true;
   values.myCardsHide = false;
   values.myCardsYellow = true;
@@ -231,6 +262,7 @@ TEST_F(SettingsFileTest, SavedValuesLoadBackAndOtherLinesStay) {
   EXPECT_EQ(LoadSettings(CConfig(path_)), values);
   EXPECT_EQ(ReadBytes(path_).substr(0, notes.size()), notes);
   EXPECT_NE(ReadBytes(path_).find("knocklimitnx=0\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(path_).find("\r\nengine=strong\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, SaveReportsAFileThatCannotBeWritten) {
