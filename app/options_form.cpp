@@ -34,6 +34,7 @@ OptionsForm::OptionsForm(SettingsValues& settings) : settings_(settings) {
   f.showHandBlocks = settings_.showHandBlocks;
   f.underknock = settings_.underknock;
   f.playforGin = settings_.playforGin;
+  f.strongEngine = settings_.strongEngine;
   f.soundFile = settings_.soundFile;
   f.playTimeIndex = ListIndex(settings_.playTime, kPlayTimeItems.size());
   f.knockLimitIndex = ListIndex(settings_.knockLimitNx, kKnockLimitItems.size());
@@ -122,6 +123,7 @@ bool OptionsForm::Accept(const OptionsFields& controls, CConfig& config) {
   written.acesHigh = f.acesHigh;
   written.showHandBlocks = f.showHandBlocks;
   written.blockOpponent = f.blockOpponent;
+  written.strongEngine = f.strongEngine;
   written.myCardsHide = f.myCardsHide;
   written.myCardsYellow = f.myCardsYellow;
   written.autoMark = f.autoMark;

@@ -24,6 +24,7 @@ struct OptionsFields {
   bool showHandBlocks = false;
   bool underknock = false;
   bool playforGin = false;
+  bool strongEngine = false;
 
   std::string soundFile = "Korvane.wav";
   // Selected indices of the two lists; kNoSelection when nothing is selected.

@@ -26,6 +26,7 @@ SettingsValues Unusual() {
   v.underknock = true;
   v.acesHigh = true;
   v.blockOpponent = true;
+  v.strongEngine = true;
   v.showHandBlocks = true;
   v.myCardsHide = false;
   v.myCardsYellow = true;
@@ -59,7 +60,8 @@ TEST_F(OptionsFormTest, OpensOnTheSettingsWithTheControlsEnabledByThem) {
   EXPECT_EQ(f.knockLimitIndex, 4);
   EXPECT_EQ(f.playSpeed, 9);
   EXPECT_EQ(f.soundFile, "C:\\Sounds\\start.wav");
-  EXPECT_TRUE(f.acesHigh && f.playforGin && f.underknock && f.autoMark && f.myCardsYellow);
+  EXPECT_TRUE(f.acesHigh && f.playforGin && f.underknock && f.autoMark && f.myCardsYellow &&
+              f.strongEngine);
   EXPECT_FALSE(f.alwaysHint || f.alwaysOnTop || f.myCardsHide);
   EXPECT_TRUE(f.joiningAllow && !f.joiningDeny);
   EXPECT_TRUE(f.missingWait && !f.missingRobot);
@@ -162,6 +164,25 @@ TEST_F(OptionsFormTest, SliderShowsItsPositionAndOkStoresIt) {
   EXPECT_EQ(config_.GetInt("SPEED", "PlaySpeed:", 0), 7);
 }
 
+// The engine box goes into the file as the word the file reads back, either way round.
+TEST_F(OptionsFormTest, OkWritesTheEngineBoxAsItsWord) {
+  const struct {
+    bool ticked;
+    const char* written;
+  } cases[] = {{true, "strong"}, {false, "standard"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    SettingsValues settings = Unusual();
+    settings.strongEngine = !c.ticked;
+    OptionsForm form(settings);
+    OptionsFields controls = form.Fields();
+    controls.strongEngine = c.ticked;
+    ASSERT_TRUE(form.Accept(controls, config_));
+    EXPECT_EQ(config_.GetString("GAME", "engine", ""), c.written);
+    EXPECT_EQ(LoadSettings(config_).strongEngine, c.ticked);
+  }
+}
+
 TEST_F(OptionsFormTest, DefaultWithoutOkLeavesSettingsAndFileAlone) {
   const SettingsValues before = Unusual();
   SettingsValues settings = before;
@@ -191,7 +212,7 @@ TEST_F(OptionsFormTest, DefaultThenOkStoresTheDefaultsAndOnlyTheAnswersInTheSett
   EXPECT_TRUE(LoadSettings(config_) == defaults);
   const std::string file = ReadBytes(path_);
   for (const char* line : {"knocklimitnx=11", "JoiningPlayer=0", "MissingPlayer=1", "outoftime=0",
-                           "PlayTime:=6", "SoundFile:=Korvane.wav"})
+                           "PlayTime:=6", "SoundFile:=Korvane.wav", "engine=standard"})
     EXPECT_NE(file.find(line), std::string::npos) << line;
 
   // Only the standing answers change in memory; the rest waits for the reload after OK.
