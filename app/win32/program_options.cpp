@@ -33,6 +33,7 @@ constexpr Box kBoxes[] = {
     {IDC_OPT_SHOW_HAND_BLOCKS, &OptionsFields::showHandBlocks},
     {IDC_OPT_UNDERKNOCK, &OptionsFields::underknock},
     {IDC_OPT_GIN_ONLY, &OptionsFields::playforGin},
+    {IDC_OPT_STRONG_ENGINE, &OptionsFields::strongEngine},
     {IDC_OPT_YELLOW_CARDS_RADIO, &OptionsFields::yellowCardsRadio},
     {IDC_OPT_HIDE_MY_CARDS_RADIO, &OptionsFields::hideMyCardsRadio},
     {IDC_OPT_WHITE_CARDS_RADIO, &OptionsFields::whiteCardsRadio},

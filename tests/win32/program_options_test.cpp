@@ -34,6 +34,7 @@ SettingsValues Unusual() {
   v.underknock = true;
   v.acesHigh = true;
   v.blockOpponent = true;
+  v.strongEngine = true;
   v.showHandBlocks = true;
   v.myCardsHide = false;
   v.myCardsYellow = true;
@@ -161,6 +162,30 @@ TEST_F(ProgramOptionsTest, ClicksEnableTheirControlsAndTheSliderShowsItsPosition
   EXPECT_TRUE(saved.playSoundOnStart);
   EXPECT_TRUE(saved.alwaysPlayAgain);
   EXPECT_EQ(saved.knockLimitNx, 4);
+}
+
+// The engine box through the platform's own profile functions: OK writes the word, and the
+// dialog opened again on the settings read back shows the box ticked.
+TEST_F(ProgramOptionsTest, StrongEngineIsSavedAndOpensTickedAgain) {
+  SettingsValues settings;
+  CProgramOptions& dialog = Open(settings);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(window_, IDC_OPT_STRONG_ENGINE)));
+  EXPECT_EQ(Text(window_, IDC_OPT_STRONG_ENGINE), "Strong engine");
+  EXPECT_FALSE(Checked(window_, IDC_OPT_STRONG_ENGINE));
+  Click(window_, IDC_OPT_STRONG_ENGINE);
+  EXPECT_TRUE(Checked(window_, IDC_OPT_STRONG_ENGINE));
+  ShowForAMoment();
+  Click(window_, IDOK);
+  EXPECT_EQ(dialog.Result(), IDOK);
+  EXPECT_TRUE(dialog.Saved());
+
+  char engine[32] = "";
+  GetPrivateProfileStringA("GAME", "engine", "", engine, sizeof engine, path_.c_str());
+  EXPECT_STREQ(engine, "strong");
+  SettingsValues reloaded = LoadSettings(CConfig(path_));
+  EXPECT_TRUE(reloaded.strongEngine);
+  Open(reloaded);
+  EXPECT_TRUE(Checked(window_, IDC_OPT_STRONG_ENGINE));
 }
 
 TEST_F(ProgramOptionsTest, DefaultThenOkWritesTheDefaults) {

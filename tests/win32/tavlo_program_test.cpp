@@ -107,7 +107,8 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   // Stop, as the user would: a click on the STOP face, then the AUTOPLAY face again.
   ASSERT_TRUE(SwitchAutoPlay(window, false, 10'000));
 
-  // The options dialog from the menu: the play speed and "Minimize to tray", then OK.
+  // The options dialog from the menu: the play speed, "Minimize to tray" and the strong engine,
+  // then OK.
   PostMessageW(window, WM_COMMAND, ID_PROGRAM_OPTIONS, 0);
   const HWND options = WaitForWindow("#32770", "Program options", 10'000);
   ASSERT_NE(options, nullptr);
@@ -120,11 +121,21 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   EXPECT_STREQ(caption, "Play Speed        5  ");
   ClickOn(GetDlgItem(options, IDC_OPT_MINIMIZE_TO_TRAY));
   EXPECT_EQ(SendDlgItemMessageW(options, IDC_OPT_MINIMIZE_TO_TRAY, BM_GETCHECK, 0, 0), BST_CHECKED);
+  ClickOn(GetDlgItem(options, IDC_OPT_STRONG_ENGINE));
+  EXPECT_EQ(SendDlgItemMessageW(options, IDC_OPT_STRONG_ENGINE, BM_GETCHECK, 0, 0), BST_CHECKED);
   SaveScreenshot(ScreenshotFolder(), "3-options");
   ClickOn(GetDlgItem(options, IDOK));
   ASSERT_TRUE(WaitFor(5000, [&] { return !IsWindow(options); }));
   EXPECT_EQ(ReadSetting(folder.Settings(), "SPEED", "PlaySpeed:"), "5");
   EXPECT_EQ(ReadSetting(folder.Settings(), "GENERAL", "MinimizeToTray:"), "1");
+  EXPECT_EQ(ReadSetting(folder.Settings(), "GAME", "engine"), "strong");
+  // Opened again, the dialog shows what the program read back from the file.
+  PostMessageW(window, WM_COMMAND, ID_PROGRAM_OPTIONS, 0);
+  const HWND reopened = WaitForWindow("#32770", "Program options", 10'000);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(SendDlgItemMessageW(reopened, IDC_OPT_STRONG_ENGINE, BM_GETCHECK, 0, 0), BST_CHECKED);
+  ClickOn(GetDlgItem(reopened, IDCANCEL));
+  ASSERT_TRUE(WaitFor(5000, [&] { return !IsWindow(reopened); }));
 
   // Collapse and expand: 232 pixels off the window's height, then back to the same place.
   const RECT expanded = ScreenRectOf(window);
