@@ -269,6 +269,7 @@ TEST(TavloLab, ExitCodes) {
   EXPECT_EQ(exitCode("read /"), 2);
   EXPECT_EQ(exitCode("search --hand 5H --origin 2147483647,0"), 2);
   EXPECT_EQ(exitCode("render --scale 3 --out /dev/null"), 2);
+  EXPECT_EQ(exitCode("play --engine fast"), 2);
   EXPECT_EQ(exitCode("frobnicate"), 2);
   EXPECT_EQ(exitCode(""), 2);
 }

@@ -28,6 +28,7 @@ SettingsValues PlaySession::Settings(const PlayOptions& options) {
   settings.alwaysPlayAgain = options.alwaysPlayAgain;
   settings.playTime = options.playTime;
   settings.alwaysHint = options.alwaysHint;
+  settings.strongEngine = options.strongEngine;
   return settings;
 }
 

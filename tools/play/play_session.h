@@ -24,6 +24,7 @@ struct PlayOptions {
   bool alwaysPlayAgain = true;
   int playTime = 6;
   bool alwaysHint = true;
+  bool strongEngine = false;
   int opponentThinkMs = 300;
   // The tall page asks its questions over the table now and then: a player wants to join, the
   // opponent leaves.

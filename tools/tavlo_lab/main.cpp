@@ -56,8 +56,8 @@ const char kUsage[] =
     "          NAME: table, questions, result, game-over, invitation, lobby, site. A screenshot\n"
     "          at another display scaling (--scale, or told by the pictures) makes its own set.\n"
     "          --look DIR writes a look's folder, which tavlo.exe loads from its looks folder.\n"
-    "  play --games N [--seed S] [--layout site|tall] [--scale S] [--speed 1..10] [--faults]\n"
-    "       [--frames DIR]\n"
+    "  play --games N [--seed S] [--layout site|tall] [--scale S] [--speed 1..10]\n"
+    "       [--engine standard|strong] [--faults] [--frames DIR]\n"
     "  pictures [--out DIR] [--panel FILE.png] [--icons DIR]\n"
     "Cards are a rank letter then a suit letter: TH, AS, 7C. Rectangles are inclusive.\n";
 

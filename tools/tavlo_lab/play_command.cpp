@@ -27,14 +27,19 @@ PlayOptions ParseOptions(const LabArgs& args) {
   options.playSpeed = args.Int("--speed", 1);
   if (options.playSpeed < 1 || options.playSpeed > 10)
     throw UsageError("--speed takes a number from 1 to 10");
+  const std::string engine = args.Value("--engine", "standard");
+  if (engine != "standard" && engine != "strong")
+    throw UsageError("--engine takes standard or strong");
+  options.strongEngine = engine == "strong";
   return options;
 }
 
 }  // namespace
 
 std::string PlayCommand(const std::vector<std::string>& words) {
-  const LabArgs args(words, {"--faults"},
-                     {"--games", "--seed", "--layout", "--scale", "--speed", "--frames"});
+  const LabArgs args(
+      words, {"--faults"},
+      {"--games", "--seed", "--layout", "--scale", "--speed", "--engine", "--frames"});
   if (!args.Positional().empty())
     throw UsageError("unexpected " + args.Positional().front());
   const int games = args.Int("--games", 1);
@@ -75,7 +80,8 @@ std::string PlayCommand(const std::vector<std::string>& words) {
   const double realSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   JsonObject json;
-  json.Field("games", session.GamesFinished())
+  json.Field("engine", std::string(options.strongEngine ? "strong" : "standard"))
+      .Field("games", session.GamesFinished())
       .Field("wins", session.GamesWon())
       .Field("hands", session.HandsFinished())
       .Field("tavloGames", session.tavlo.statistics.Games())
