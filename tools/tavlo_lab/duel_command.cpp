@@ -138,8 +138,10 @@ std::optional<Action> EngineSeat::ToAction(const SearchOutcome& outcome, const G
 }
 
 std::optional<Action> EngineSeat::Decide(const GinGame& game, int seat) {
-  // A seed of its own for every search, so that no two searches share their random draws.
-  RandomSource random(FixedSeed(static_cast<unsigned>(TableRandom::Combine(seed_, ++searches_))));
+  // A seed of its own for every search, so that no two searches share their random draws, and a
+  // generator of its own, so that games played side by side do not draw from one sequence.
+  RandomSource random(FixedSeed(static_cast<unsigned>(TableRandom::Combine(seed_, ++searches_))),
+                      RandomSource::Generator::kPrivate);
   random.SeedWithTime();
   return ToAction(Engine::Search(Capture(), random), game, seat);
 }
