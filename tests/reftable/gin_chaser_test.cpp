@@ -66,7 +66,7 @@ TEST(GinChaser, TwoChasersFinishTheirGames) {
     GinGame game(GameConfig{.seed = seed}, static_cast<int>(seed % 2));
     GinChaser first(seed * 2), second(seed * 2 + 1);
     DuelTally tally;
-    PlayDuelGame(game, first, second, tally);
+    PlayDuelGame(game, first, second, 0, tally);
     EXPECT_EQ(game.GetPhase(), Phase::kGameOver);
     EXPECT_EQ(tally.fallbacks, 0);
   }
