@@ -12,11 +12,14 @@ SeedSource FixedSeed(unsigned seed) {
 }
 
 void RandomSource::SeedWithTime() {
-  std::srand(seeds_());
+  if (private_)
+    private_->Seed(seeds_());
+  else
+    std::srand(seeds_());
 }
 
 int RandomSource::Rand() {
-  return std::rand();
+  return private_ ? private_->Next() : std::rand();
 }
 
 int RandomSource::RandomBelow(int n) {

@@ -58,7 +58,11 @@ Action BaselineOpponent::ChooseThrow(const GinGame& game, int seat) {
   }
   const TableCard thrown = tied[random_.Below(static_cast<int>(tied.size()))];
   usedPairs_.insert({drawn.Id(), thrown.Id()});
-  return least <= game.KnockLimit() ? Action::Knock(thrown) : Action::Discard(thrown);
+  return KnocksWith(game, least) ? Action::Knock(thrown) : Action::Discard(thrown);
+}
+
+bool BaselineOpponent::KnocksWith(const GinGame& game, int deadwoodLeft) const {
+  return deadwoodLeft <= game.KnockLimit();
 }
 
 std::optional<Action> BaselineOpponent::Decide(const GinGame& game, int seat) {

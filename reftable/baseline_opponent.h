@@ -14,6 +14,7 @@
 //   ties broken at random, and never the same card after drawing the same card twice in a hand
 //   (without that, two such players can hand a pair of cards back and forth for ever).
 // - It knocks as soon as the deadwood left is within the limit; with none left that is gin.
+//   Players that differ only in when they knock change KnocksWith.
 class BaselineOpponent : public TablePlayer {
  public:
   static constexpr int kDefaultThinkMs = 900;
@@ -26,6 +27,10 @@ class BaselineOpponent : public TablePlayer {
   // How long it seems to think before each move; the table's screen layer waits this long.
   int ThinkMs() const { return thinkMs_; }
   void SetThinkMs(int thinkMs) { thinkMs_ = thinkMs; }
+
+ protected:
+  // Whether to knock with the throw chosen, which leaves `deadwoodLeft` (the seat is to throw).
+  virtual bool KnocksWith(const GinGame& game, int deadwoodLeft) const;
 
  private:
   bool WantsUpcard(const GinGame& game, int seat) const;

@@ -8,26 +8,47 @@
 
 namespace {
 
-void CountHand(const HandResult& result, DuelTally& tally) {
+// A hand is made by the seat that won it: the knocker's gin or knock, the defender's undercut.
+void CountHand(const HandResult& result, int testedSeat, DuelTally& tally) {
   ++tally.hands;
+  const bool made = result.winner == testedSeat;
   switch (result.end) {
     case HandEnd::kGin:
-      ++tally.gin;
+      ++(made ? tally.ginMade : tally.ginSuffered);
       break;
     case HandEnd::kKnock:
-      ++tally.knock;
+      ++(made ? tally.knockMade : tally.knockSuffered);
       break;
     case HandEnd::kUndercut:
-      ++tally.undercut;
+      ++(made ? tally.undercutMade : tally.undercutSuffered);
       break;
     case HandEnd::kVoid:
       ++tally.voids;
       return;
   }
-  tally.netPoints += result.winner == 0 ? result.points : -result.points;
+  tally.netPoints += made ? result.points : -result.points;
 }
 
 }  // namespace
+
+DuelTally& DuelTally::operator+=(const DuelTally& other) {
+  games += other.games;
+  wins += other.wins;
+  hands += other.hands;
+  ginMade += other.ginMade;
+  ginSuffered += other.ginSuffered;
+  knockMade += other.knockMade;
+  knockSuffered += other.knockSuffered;
+  undercutMade += other.undercutMade;
+  undercutSuffered += other.undercutSuffered;
+  voids += other.voids;
+  netPoints += other.netPoints;
+  discards += other.discards;
+  fallbacks += other.fallbacks;
+  for (std::size_t won = 0; won < pairsWon.size(); ++won)
+    pairsWon[won] += other.pairsWon[won];
+  return *this;
+}
 
 Action FallbackAction(const GinGame& game, int seat) {
   switch (game.GetPhase()) {
@@ -61,12 +82,15 @@ Action FallbackAction(const GinGame& game, int seat) {
   return Action::Discard(*pick);
 }
 
-void PlayDuelGame(GinGame& game, TablePlayer& first, TablePlayer& second, DuelTally& tally) {
-  TablePlayer* players[kSeats] = {&first, &second};
+void PlayDuelGame(GinGame& game, TablePlayer& tested, TablePlayer& opponent, int testedSeat,
+                  DuelTally& tally) {
+  TablePlayer* players[kSeats];
+  players[testedSeat] = &tested;
+  players[1 - testedSeat] = &opponent;
   for (;;) {
     const Phase phase = game.GetPhase();
     if (phase == Phase::kHandOver || phase == Phase::kGameOver) {
-      CountHand(*game.LastResult(), tally);
+      CountHand(*game.LastResult(), testedSeat, tally);
       if (phase == Phase::kGameOver)
         break;
       game.NextHand();
@@ -86,18 +110,34 @@ void PlayDuelGame(GinGame& game, TablePlayer& first, TablePlayer& second, DuelTa
       ++tally.discards;
   }
   ++tally.games;
-  if (game.GameWinner() == 0)
+  if (game.GameWinner() == testedSeat)
     ++tally.wins;
 }
 
-Interval WilsonInterval(int successes, int trials) {
-  if (trials <= 0)
+void PlayDuelPair(const GameConfig& config, int firstDealer, const PlayerMaker& tested,
+                  const PlayerMaker& opponent, DuelTally& tally) {
+  const int winsBefore = tally.wins;
+  for (int testedSeat = 0; testedSeat < kSeats; ++testedSeat) {
+    GinGame game(config, firstDealer);
+    const std::unique_ptr<TablePlayer> testedPlayer = tested();
+    const std::unique_ptr<TablePlayer> opponentPlayer = opponent();
+    PlayDuelGame(game, *testedPlayer, *opponentPlayer, testedSeat, tally);
+  }
+  ++tally.pairsWon[tally.wins - winsBefore];
+}
+
+Interval PairWinRateInterval(const DuelTally& tally) {
+  const int pairs = tally.Pairs();
+  if (pairs < 2)
     return {0, 1};
+  double sum = 0, squares = 0;
+  for (int won = 0; won < static_cast<int>(tally.pairsWon.size()); ++won) {
+    sum += static_cast<double>(won) * tally.pairsWon[won];
+    squares += static_cast<double>(won) * won * tally.pairsWon[won];
+  }
+  const double mean = sum / pairs;
+  const double variance = std::max(0.0, (squares - pairs * mean * mean) / (pairs - 1));
   constexpr double z = 1.959963984540054;
-  const double n = trials;
-  const double p = successes / n;
-  const double z2 = z * z;
-  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+  const double half = z * std::sqrt(variance / pairs);
+  return {std::max(0.0, (mean - half) / 2), std::min(1.0, (mean + half) / 2)};
 }

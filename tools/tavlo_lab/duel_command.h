@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// duel --games N --seed S [--knock-limit 10|upcard] [--opponent engine|baseline] [--progress]:
-// the engine (or a baseline opponent) against the reference table's baseline opponent; one JSON
-// object of results. A bad command line throws UsageError.
+// duel [--games N] [--seed S] [--engine P] [--opponent P] [--knock-limit 10|upcard]
+// [--threads N] [--budget-ms N] [--progress]: the tested player (--engine) against its opponent
+// in seat-swapped pairs of games; one JSON object of results. A bad command line throws
+// UsageError.
 std::string DuelCommand(const std::vector<std::string>& words);

@@ -14,7 +14,7 @@ void DuelProgress::GameDone(int played, int wins) {
   lastLine_ = now;
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.1f", now - start_);
-  out_ << "duel: " << played << "/" << games_ << " games, first player won " << wins << ", "
+  out_ << "duel: " << played << "/" << games_ << " games, the tested player won " << wins << ", "
        << seconds << " s" << std::endl;
 }
 

@@ -5,7 +5,8 @@
 
 // The progress of a long duel, one line at a time: whenever a few seconds have passed since the
 // last line, and after the last game. A game can take seconds, so a share of the games would
-// leave a long run silent for minutes.
+// leave a long run silent for minutes. Games played on several threads are reported one at a
+// time (the duel holds a lock), so the lines never interleave.
 class DuelProgress {
  public:
   using Clock = std::function<double()>;  // seconds from any fixed point

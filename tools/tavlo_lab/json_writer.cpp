@@ -1,5 +1,7 @@
 #include "tools/tavlo_lab/json_writer.h"
 
+#include <cstdio>
+
 namespace {
 
 std::string CardsJson(const CardList& cards) {
@@ -10,6 +12,12 @@ std::string CardsJson(const CardList& cards) {
     json.append("\"").append(cards[i].IsValid() ? CardText(cards[i]) : "--").append("\"");
   }
   return json.append("]");
+}
+
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
 }
 
 }  // namespace
@@ -23,6 +31,14 @@ JsonObject& JsonObject::Raw(const std::string& name, const std::string& json) {
 
 JsonObject& JsonObject::Field(const std::string& name, int value) {
   return Raw(name, std::to_string(value));
+}
+
+JsonObject& JsonObject::Field(const std::string& name, std::int64_t value) {
+  return Raw(name, std::to_string(value));
+}
+
+JsonObject& JsonObject::Field(const std::string& name, double value) {
+  return Raw(name, Decimal(value));
 }
 
 JsonObject& JsonObject::Field(const std::string& name, bool value) {
@@ -49,6 +65,24 @@ JsonObject& JsonObject::Field(const std::string& name, const MeldList& melds) {
   for (std::size_t i = 0; i < melds.size(); ++i)
     json += (i ? ", " : "") + CardsJson(melds[i]);
   return Raw(name, json + "]");
+}
+
+JsonObject& JsonObject::Field(const std::string& name, const std::vector<int>& numbers) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    json += (i ? ", " : "") + std::to_string(numbers[i]);
+  return Raw(name, json + "]");
+}
+
+JsonObject& JsonObject::Field(const std::string& name, const std::vector<double>& numbers) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    json += (i ? ", " : "") + Decimal(numbers[i]);
+  return Raw(name, json + "]");
+}
+
+JsonObject& JsonObject::Field(const std::string& name, const JsonObject& object) {
+  return Raw(name, object.Text());
 }
 
 JsonObject& JsonObject::Field(const std::string& name, const std::vector<JsonObject>& objects) {
