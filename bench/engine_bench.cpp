@@ -4,6 +4,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "engine/card_bits.h"
 #include "engine/engine.h"
 #include "engine/hand_evaluator.h"
 #include "engine/meld_scan.h"
@@ -88,6 +89,48 @@ void BM_DiscardPhaseSearch(benchmark::State& state) {
   SearchBench(state, in);
 }
 BENCHMARK(BM_DiscardPhaseSearch)->Unit(benchmark::kMillisecond);
+
+void BM_LeastDeadwood11(benchmark::State& state) {
+  const CardBits hand = BitsOf(Cards("5H 6H 7H 7S 7D 8H 8C 9C TC JC 2D"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LeastDeadwood(hand));
+}
+BENCHMARK(BM_LeastDeadwood11);
+
+// The strong engine on fixed positions of a deal in progress: what the opponent took, threw and
+// left is on record, so the hidden cards are dealt by weight. Bounded by samples, not time.
+SearchInputs StrongTable(const std::string& hand, const std::string& record) {
+  SearchInputs in = Table(hand, record);
+  in.options.strongEngine = true;
+  in.strongBudgetMs = 0;
+  in.discardHistory = Cards("QD 3C 9H JS");
+  in.opponentDiscards = Cards("QD 9H");
+  in.opponentTaken = Cards("5C");
+  for (const CCard& thrown : Cards("3C JS"))
+    in.deck[DeckIndex(thrown)].discardedByMe = 1;
+  return in;
+}
+
+void BM_StrongEarlyDraw(benchmark::State& state) {
+  SearchInputs in =
+      StrongTable("5H 6H 7S 7D 9C TC JC 2D KS 4S", std::string(22, '.') + "XX" + std::string(7, '.'));
+  in.upcard = CCard('8', 'D', 554, 254);
+  SearchBench(state, in);
+}
+BENCHMARK(BM_StrongEarlyDraw)->Unit(benchmark::kMillisecond);
+
+void BM_StrongMidDealDiscard(benchmark::State& state) {
+  SearchBench(state, StrongTable("2S 3S 4S 5D 6D 7D KD KS 9C 4H 8C",
+                                 std::string(21, '.') + "XX" + std::string(8, '.')));
+}
+BENCHMARK(BM_StrongMidDealDiscard)->Unit(benchmark::kMillisecond);
+
+void BM_StrongKnockDecision(benchmark::State& state) {
+  // Eight melded cards and 2H 4C 3D: a knock on six or nine, or play on.
+  SearchBench(state, StrongTable("2S 3S 4S 5D 6D 7D 8D 2H 4C 3D TH",
+                                 std::string(21, '.') + "XX" + std::string(8, '.')));
+}
+BENCHMARK(BM_StrongKnockDecision)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

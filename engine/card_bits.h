@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "engine/card.h"
+
+// Cards as bits of one word, for the strong engine's fast arithmetic: bit 13 * suit + rank - 1,
+// suits in deck order H, S, D, C and ranks ace (1) to king (13), so that a run is a row of
+// neighbouring bits. Aces are low.
+using CardBits = std::uint64_t;
+
+inline constexpr int kCardRanks = 13;
+inline constexpr CardBits kAllCards = (CardBits{1} << kDeckSize) - 1;
+
+inline CardBits BitOf(int id) {
+  return CardBits{1} << id;
+}
+inline int RankOf(int id) {
+  return id % kCardRanks + 1;
+}
+inline int SuitOf(int id) {
+  return id / kCardRanks;
+}
+inline int ValueOf(int id) {
+  const int rank = RankOf(id);
+  return rank < 10 ? rank : 10;
+}
+inline int CardCount(CardBits cards) {
+  return std::popcount(cards);
+}
+inline int LowestCard(CardBits cards) {
+  return std::countr_zero(cards);
+}
+int DeadwoodPoints(CardBits cards);
+
+// The card's bit id, or -1 for a card that is not a valid one.
+int CardId(const CCard& card);
+CardBits BitsOf(const CardList& cards);
+// The four cards of one rank.
+CardBits RankBits(int rank);
+
+// The least deadwood the cards leave over every split into melds (runs of three or more of a
+// suit, sets of three or four of a rank). Cards in `free` count no points (a defender's cards
+// that can be laid off). Exact; meant for hands of up to a dozen cards.
+int LeastDeadwood(CardBits cards, CardBits free = 0);
+// One split that leaves the least deadwood: its melds, and the deadwood as the return value.
+CardBits BestMelds(CardBits cards, std::array<CardBits, 4>& melds, int& meldCount);
+
+// Whether the card forms a meld with two or more of the cards.
+bool MeldsWith(CardBits cards, int id);

@@ -1,0 +1,122 @@
+#include "engine/hand_playout.h"
+
+namespace {
+
+constexpr int kGinBonus = 25;
+constexpr int kUndercutBonus = 25;
+constexpr int kVoidStock = 2;  // a throw that leaves this many cards in the stock ends the hand
+// Two players taking each other's throws from the pile could go round for ever; a hand that has
+// not ended after this many turns counts as a draw.
+constexpr int kMaxTurns = 80;
+constexpr CardBits kSuitBits = (CardBits{1} << kCardRanks) - 1;
+
+// The defender's cards that fit on the knocker's melds, laying off one after another.
+CardBits LayableCards(CardBits defender, const std::array<CardBits, 4>& melds, int meldCount) {
+  CardBits layable = 0;
+  for (int i = 0; i < meldCount; ++i) {
+    const CardBits meld = melds[i];
+    const int low = LowestCard(meld);
+    const CardBits sameRank = RankBits(RankOf(low));
+    if ((meld & ~sameRank) == 0) {
+      layable |= defender & sameRank & ~meld;  // the fourth card of a set
+      continue;
+    }
+    const CardBits suit = kSuitBits << (SuitOf(low) * kCardRanks);
+    CardBits run = meld;
+    for (;;) {
+      const CardBits ends = ((run << 1) | (run >> 1)) & suit & defender & ~run;
+      if (ends == 0)
+        break;
+      run |= ends;
+    }
+    layable |= run & ~meld;
+  }
+  return layable;
+}
+
+// The seat's turn from its draw to its throw: the policy's draw, throw and knock. Returns true
+// when the hand ended, with its points in `points`.
+bool PlayTurn(PlayoutTable& table, int seat, int& points) {
+  CardBits& hand = table.hands[seat];
+  int taken = -1;
+  if (table.pileTop >= 0 && MeldsWith(hand, table.pileTop)) {
+    taken = table.pileTop;
+    hand |= BitOf(taken);
+  } else if (table.stockSize > 0) {
+    hand |= BitOf(table.stock[--table.stockSize]);
+  } else {
+    points = 0;
+    return true;
+  }
+  const Throw chosen = PolicyThrow(hand, taken);
+  hand &= ~BitOf(chosen.card);
+  table.pileTop = chosen.card;
+  if (PolicyKnocks(chosen.deadwood, table.knockLimit)) {
+    points = SettleKnock(seat, hand, table.hands[1 - seat]);
+    return true;
+  }
+  if (table.stockSize <= kVoidStock) {
+    points = 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand) {
+  std::array<CardBits, 4> melds;
+  int meldCount = 0;
+  const int knockerPoints = DeadwoodPoints(BestMelds(knockerHand, melds, meldCount));
+  int knockerScore;
+  if (knockerPoints == 0) {
+    knockerScore = kGinBonus + LeastDeadwood(defenderHand);
+  } else {
+    const int defenderPoints =
+        LeastDeadwood(defenderHand, LayableCards(defenderHand, melds, meldCount));
+    knockerScore = defenderPoints > knockerPoints
+                       ? defenderPoints - knockerPoints
+                       : -(kUndercutBonus + knockerPoints - defenderPoints);
+  }
+  return knocker == 0 ? knockerScore : -knockerScore;
+}
+
+Throw PolicyThrow(CardBits hand, int keep) {
+  Throw best;
+  for (CardBits rest = hand; rest != 0; rest &= rest - 1) {
+    const int card = LowestCard(rest);
+    if (card == keep)
+      continue;
+    const int left = LeastDeadwood(hand & ~BitOf(card));
+    if (best.card < 0 || left < best.deadwood ||
+        (left == best.deadwood && ValueOf(card) > ValueOf(best.card))) {
+      best.card = card;
+      best.deadwood = left;
+    }
+  }
+  return best;
+}
+
+bool PolicyKnocks(int deadwood, int knockLimit) {
+  return deadwood == 0 || deadwood <= knockLimit;
+}
+
+int PlayOut(PlayoutTable table, int seat) {
+  int points = 0;
+  for (int turn = 0; turn < kMaxTurns; ++turn, seat = 1 - seat) {
+    if (PlayTurn(table, seat, points))
+      return points;
+  }
+  return 0;
+}
+
+int ThrowAndPlayOut(PlayoutTable table, int seat, int card, bool knock) {
+  CardBits& hand = table.hands[seat];
+  hand &= ~BitOf(card);
+  table.pileTop = card;
+  if (knock || LeastDeadwood(hand) == 0)
+    return SettleKnock(seat, hand, table.hands[1 - seat]);
+  if (table.stockSize <= kVoidStock)
+    return 0;
+  return PlayOut(table, 1 - seat);
+}

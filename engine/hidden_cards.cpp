@@ -1,0 +1,136 @@
+#include "engine/hidden_cards.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOpponentHand = 10;
+
+// An opponent's hand is the best of this many dealt, one more for every few turns it has thrown.
+constexpr int kTurnsPerTry = 2;
+constexpr int kMaxTries = 6;
+
+// Evidence factors: how much likelier (above 1) or less likely a card next to the evidence is.
+constexpr double kTakenSameRank = 2.0;
+constexpr double kTakenNearRun = 2.0;
+constexpr double kTakenFarRun = 1.4;
+constexpr double kThrownSameRank = 0.6;
+constexpr double kThrownNearRun = 0.6;
+constexpr double kThrownFarRun = 0.85;
+constexpr double kLeftSameRank = 0.55;
+constexpr double kLeftNearRun = 0.55;
+constexpr double kLeftFarRun = 0.8;
+
+// Our own throws still on the pile: the opponent had the turn after each and left it there.
+CardBits LeftByOpponent(const SearchInputs& in, CardBits pile) {
+  CardBits mine = 0;
+  for (int index = 0; index < kDeckSize; ++index) {
+    if (in.deck[index].discardedByMe) {
+      const int id = CardId(DeckCard(index));
+      if (id >= 0)
+        mine |= BitOf(id);
+    }
+  }
+  return mine & pile;
+}
+
+}  // namespace
+
+HiddenCardBelief::HiddenCardBelief(const SearchInputs& in) {
+  mine_ = BitsOf(in.hand);
+  pile_ = BitsOf(in.discardHistory) & ~mine_;
+  if (const int upcard = CardId(in.upcard); upcard >= 0)
+    pile_ |= BitOf(upcard) & ~mine_;
+  knownOpponent_ = BitsOf(in.opponentTaken) & ~mine_ & ~pile_;
+  while (CardCount(knownOpponent_) > kOpponentHand)
+    knownOpponent_ &= knownOpponent_ - 1;  // a misread: keep what fits
+  unseen_ = kAllCards & ~mine_ & ~pile_ & ~knownOpponent_;
+  opponentTurns_ = static_cast<int>(in.opponentDiscards.size());
+  knockLimit_ = in.knockLimit;
+  missing_ = std::min(kOpponentHand - CardCount(knownOpponent_), CardCount(unseen_));
+
+  weight_.fill(1.0);
+  for (CardBits taken = knownOpponent_; taken != 0; taken &= taken - 1)
+    Weigh(BitOf(LowestCard(taken)), kTakenSameRank, kTakenNearRun, kTakenFarRun);
+  for (CardBits thrown = BitsOf(in.opponentDiscards); thrown != 0; thrown &= thrown - 1)
+    Weigh(BitOf(LowestCard(thrown)), kThrownSameRank, kThrownNearRun, kThrownFarRun);
+  for (CardBits left = LeftByOpponent(in, pile_); left != 0; left &= left - 1)
+    Weigh(BitOf(LowestCard(left)), kLeftSameRank, kLeftNearRun, kLeftFarRun);
+}
+
+void HiddenCardBelief::Weigh(CardBits around, double sameRank, double nearRun, double farRun) {
+  const int id = LowestCard(around);
+  const int rank = RankOf(id);
+  for (CardBits same = RankBits(rank) & ~around; same != 0; same &= same - 1)
+    weight_[LowestCard(same)] *= sameRank;
+  for (int step : {-2, -1, 1, 2}) {
+    if (rank + step >= 1 && rank + step <= kCardRanks)
+      weight_[id + step] *= step == -1 || step == 1 ? nearRun : farRun;
+  }
+}
+
+CardBits HiddenCardBelief::DealOpponent(SampleRandom& random) const {
+  std::array<int, kDeckSize> ids;
+  std::array<double, kDeckSize> weights;
+  int count = 0;
+  double total = 0;
+  for (CardBits rest = unseen_; rest != 0; rest &= rest - 1) {
+    ids[count] = LowestCard(rest);
+    weights[count] = weight_[ids[count]];
+    total += weights[count];
+    ++count;
+  }
+  CardBits hand = knownOpponent_;
+  for (int drawn = 0; drawn < missing_; ++drawn) {
+    double point = random.Unit() * total;
+    int pick = 0;
+    while (pick < count - 1 && point >= weights[pick]) {
+      point -= weights[pick];
+      ++pick;
+    }
+    hand |= BitOf(ids[pick]);
+    total -= weights[pick];
+    --count;
+    ids[pick] = ids[count];
+    weights[pick] = weights[count];
+  }
+  return hand;
+}
+
+void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
+  const int tries = 1 + std::min(opponentTurns_ / kTurnsPerTry, kMaxTries - 1);
+  int bestDeadwood = -1;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    const CardBits hand = DealOpponent(random);
+    const int deadwood = LeastDeadwood(hand);
+    const bool wouldHaveKnocked = deadwood <= knockLimit_ && opponentTurns_ > 0;
+    if (bestDeadwood < 0 || (!wouldHaveKnocked && deadwood < bestDeadwood) ||
+        (bestDeadwood <= knockLimit_ && deadwood > bestDeadwood)) {
+      deal.opponent = hand;
+      bestDeadwood = deadwood;
+    }
+  }
+  int count = 0;
+  for (CardBits rest = unseen_ & ~deal.opponent; rest != 0; rest &= rest - 1)
+    deal.stock[count++] = static_cast<signed char>(LowestCard(rest));
+  for (int i = count - 1; i > 0; --i)
+    std::swap(deal.stock[i], deal.stock[random.Below(i + 1)]);
+  deal.stockSize = count;
+}
+
+std::array<double, kDeckSize> HiddenCardBelief::NextStockOdds() const {
+  std::array<double, kDeckSize> odds{};
+  double weights = 0;
+  for (CardBits rest = unseen_; rest != 0; rest &= rest - 1)
+    weights += weight_[LowestCard(rest)];
+  double total = 0;
+  for (CardBits rest = unseen_; rest != 0; rest &= rest - 1) {
+    const int id = LowestCard(rest);
+    const double withOpponent = weights > 0 ? missing_ * weight_[id] / weights : 0;
+    odds[id] = std::max(0.0, 1.0 - std::min(1.0, withOpponent));
+    total += odds[id];
+  }
+  for (double& odd : odds)
+    odd = total > 0 ? odd / total : 0;
+  return odds;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/card_bits.h"
+#include "engine/move_search.h"
+#include "engine/sample_random.h"
+
+// One way the cards Tavlo cannot see may lie: the opponent's hand and the stock, top card last.
+struct HiddenDeal {
+  CardBits opponent = 0;
+  std::array<signed char, kDeckSize> stock{};
+  int stockSize = 0;
+};
+
+// What the screen has shown of the deal, and how likely each unseen card is to be in the
+// opponent's hand. The opponent takes a pile card to meld it and throws what does not fit, so
+// - the cards next to one it took (same rank, or its suit two ranks either way) are likelier,
+// - the cards next to one it threw, or next to one of ours it left on the pile, are less likely.
+class HiddenCardBelief {
+ public:
+  explicit HiddenCardBelief(const SearchInputs& inputs);
+
+  CardBits Mine() const { return mine_; }
+  CardBits Pile() const { return pile_; }
+  CardBits KnownOpponent() const { return knownOpponent_; }
+  CardBits Unseen() const { return unseen_; }
+  double Weight(int id) const { return weight_[id]; }
+  // How likely each card is to be the stock's next card (0 for every card seen).
+  std::array<double, kDeckSize> NextStockOdds() const;
+
+  // Deals the unseen cards: the opponent's missing cards by weight, the rest to the stock in a
+  // uniformly random order. An opponent who has thrown for some turns keeps cards that fit
+  // together: of a few hands dealt by weight, the one with the least deadwood that would not
+  // have knocked already is the opponent's, the more turns the more hands.
+  void Deal(SampleRandom& random, HiddenDeal& deal) const;
+
+ private:
+  CardBits DealOpponent(SampleRandom& random) const;
+
+  void Weigh(CardBits around, double sameRank, double nearRun, double farRun);
+
+  CardBits mine_ = 0;
+  CardBits pile_ = 0;
+  CardBits knownOpponent_ = 0;
+  CardBits unseen_ = 0;
+  int missing_ = 0;  // opponent cards among the unseen
+  int opponentTurns_ = 0;
+  int knockLimit_ = 0;
+  std::array<double, kDeckSize> weight_{};
+};
