@@ -182,6 +182,8 @@ GameError GinGame::DrawStock(int seat) {
 
 void GinGame::TakeIntoHand(int seat, const TableCard& card, bool fromPile) {
   hands_[seat].push_back(card);
+  if (fromPile)
+    shownInHand_[seat] |= Bit(card);
   drawn_ = card;
   drawnFromPile_ = fromPile;
   mustDrawStock_ = false;
@@ -202,6 +204,7 @@ GameError GinGame::Throw(int seat, const TableCard& card, bool knock) {
     return error;
   auto& hand = hands_[seat];
   hand.erase(std::find(hand.begin(), hand.end(), card));
+  shownInHand_[seat] &= ~Bit(card);
   SortHand(seat);
   pile_.push_back(card);
   drawn_.reset();
@@ -276,6 +279,7 @@ void GinGame::Deal() {
   for (auto& hand : hands_)
     hand.clear();
   pile_.clear();
+  shownInHand_ = {};
   drawn_.reset();
   drawnFromPile_ = false;
   mustDrawStock_ = false;
@@ -320,6 +324,21 @@ void GinGame::DealStacked(const StackedDeal& deal) {
   random_.Shuffle(rest);
   stock_ = std::move(rest);
   stock_.insert(stock_.end(), deal.stockTop.rbegin(), deal.stockTop.rend());
+}
+
+GinGame GinGame::WithHiddenCardsDealtAgain(int seat, std::uint64_t seed) const {
+  GinGame copy = *this;
+  const int other = 1 - seat;
+  std::vector<TableCard> shown, hidden = stock_;
+  for (const TableCard& card : hands_[other])
+    (Holds(shownInHand_[other], card) ? shown : hidden).push_back(card);
+  TableRandom(seed).Shuffle(hidden);
+  const std::size_t unshown = hands_[other].size() - shown.size();
+  copy.hands_[other] = shown;
+  copy.hands_[other].insert(copy.hands_[other].end(), hidden.begin(), hidden.begin() + unshown);
+  copy.stock_.assign(hidden.begin() + unshown, hidden.end());
+  copy.SortHand(other);
+  return copy;
 }
 
 void GinGame::SortHand(int seat) {

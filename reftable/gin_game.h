@@ -69,6 +69,11 @@ class GinGame {
   // Every action the seat may take now (NextHand and NewGame not included).
   std::vector<Action> LegalActions(int seat) const;
 
+  // A copy of the game in which the cards `seat` cannot see lie otherwise: the other seat's cards
+  // that it did not take face up from the pile, and the stock, dealt again between them at
+  // random. Everything the seat sees stays as it is.
+  GinGame WithHiddenCardsDealtAgain(int seat, std::uint64_t seed) const;
+
   // The next deal (by NextHand or NewGame) comes out as laid out here instead of shuffled.
   GameError StackNextDeal(const StackedDeal& deal);
 
@@ -124,6 +129,8 @@ class GinGame {
   std::array<std::vector<TableCard>, kSeats> hands_;
   std::vector<TableCard> pile_;
   std::vector<TableCard> stock_;  // top card last
+  // Per seat, the cards it took face up from the pile and still holds: both seats saw them.
+  std::array<CardMask, kSeats> shownInHand_{};
   std::optional<TableCard> drawn_;
   bool drawnFromPile_ = false;
   std::optional<HandResult> lastResult_;

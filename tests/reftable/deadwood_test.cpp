@@ -6,6 +6,9 @@
 #include <map>
 #include <random>
 
+#include "engine/card_bits.h"
+#include "engine/hand_playout.h"
+#include "reftable/hand_result.h"
 #include "tests/reftable/table_fixtures.h"
 
 namespace {
@@ -116,4 +119,48 @@ TEST(FormsMeld, NeedsTwoPartnersOfTheCard) {
   EXPECT_FALSE(FormsMeld(Mask("2C 3C 4C 5H"), C("9C")));
   EXPECT_FALSE(FormsMeld(Mask("5H 7S KS"), C("6H")));
   EXPECT_FALSE(FormsMeld(Mask("QH KH"), C("AH")));
+}
+
+// The strong engine counts deadwood and settles knocks on bits of its own, for speed; the
+// table's exact rules are the yardstick. The engine's knocker shows the first best split and the
+// defender's layoffs are laid greedily, so its settlement of a knock may differ from the table's
+// in a few hands.
+TEST(EngineCardBits, AgreeWithTheTablesRules) {
+  // Knockers from low cards of two suits and a bit of a third: most such hands may knock.
+  std::vector<TableCard> low, deck;
+  for (int id = 0; id < kTableDeckSize; ++id) {
+    const TableCard card = TableCard::FromId(id);
+    deck.push_back(card);
+    if ((card.suit < 2 && card.rank <= 7) || (card.suit == 2 && card.rank >= 4 && card.rank <= 7))
+      low.push_back(card);
+  }
+  std::mt19937 random(777);
+  int knocks = 0, settlementsDiffering = 0, winnersDiffering = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const CardMask knocker = RandomHand(random, low, 10);
+    std::shuffle(deck.begin(), deck.end(), random);
+    CardMask defender = 0;
+    for (auto card = deck.begin(); CountOf(defender) < 10; ++card)
+      defender |= Holds(knocker, *card) ? 0 : Bit(*card);
+    const TableCard outside = deck[trial % kTableDeckSize];
+    ASSERT_EQ(LeastDeadwood(knocker), MinDeadwood(knocker)) << Text(CardsOf(knocker));
+    ASSERT_EQ(LeastDeadwood(defender), MinDeadwood(defender)) << Text(CardsOf(defender));
+    ASSERT_EQ(MeldsWith(knocker, outside.Id()), FormsMeld(knocker & ~Bit(outside), outside));
+    std::array<CardBits, 4> melds;
+    int meldCount = 0;
+    ASSERT_EQ(DeadwoodPoints(BestMelds(knocker, melds, meldCount)), MinDeadwood(knocker));
+    for (int i = 0; i < meldCount; ++i)
+      ASSERT_TRUE(IsMeld(CardsOf(melds[i])));
+
+    if (MinDeadwood(knocker) > 10)
+      continue;
+    ++knocks;
+    const HandResult exact = SettleHand(0, knocker, defender, outside);
+    const int points = SettleKnock(0, knocker, defender);
+    winnersDiffering += (points > 0) != (exact.winner == 0);
+    settlementsDiffering += std::abs(points) != exact.points;
+  }
+  EXPECT_GE(knocks, 300);
+  EXPECT_LE(settlementsDiffering, knocks / 50);
+  EXPECT_LE(winnersDiffering, knocks / 100);
 }

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/search_table.h"
+
+using namespace search_table;
+
+namespace {
+
+SearchInputs Strong(SearchInputs in) {
+  in.options.strongEngine = true;
+  in.strongBudgetMs = 0;
+  return in;
+}
+
+const char kGinAfterKingThrown[] = "2S 3S 4S 5D 6D 7D 8D 9H 9C 9S KD";  // KD is slot 10
+const char kTenWithNinePair[] = "2S 3S 4S 5D 6D 7D 9H 9C KH QC";
+
+}  // namespace
+
+TEST(StrongSearch, DecidesTheMovesThatNeedNoWeighing) {
+  const struct Case {
+    const char* name;
+    const char* hand;
+    std::string record;
+    const char* upcard;
+    bool upcardOurs;
+    Point result0;
+    Point result1;
+  } cases[] = {
+      {"gin is thrown for, without the knock button", kGinAfterKingThrown,
+       MakeRecord({kKnockButton, kBrightStrip}), nullptr, false, Slot(10), kNoMove},
+      {"gin with the knock limit at zero", kGinAfterKingThrown,
+       MakeRecord({kKnockLimitZero, kBrightStrip}), nullptr, false, Slot(10), kNoMove},
+      {"a pile card that makes a set and a knock is taken", kTenWithNinePair,
+       MakeRecord({kStockPile, kBrightStrip}), "9S", false, kPile, kNoMove},
+      {"our own throw is never taken back", kTenWithNinePair,
+       MakeRecord({kStockPile, kBrightStrip}), "9S", true, kStock, kNoMove},
+      {"a useless first upcard is passed", kTenWithNinePair,
+       MakeRecord({kPassButton, kStockPile}), "KS", false, kPassMove, kNoMove},
+      {"not our turn to draw", kTenWithNinePair, MakeRecord({kStockPile}), "9S", false, kNoMove,
+       kNoMove},
+      {"not our turn to throw", kGinAfterKingThrown, MakeRecord({kStockPile}), nullptr, false,
+       kNoMove, kNoMove},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SearchInputs in = Strong(Table(c.hand, c.record));
+    if (c.upcard) {
+      SetUpcard(in, c.upcard);
+      in.deck[DeckIndex(in.upcard)].discardedByMe = c.upcardOurs;
+    }
+    const SearchOutcome out = SearchOnce(in);
+    EXPECT_EQ(out.result0, c.result0);
+    EXPECT_EQ(out.result1, c.result1);
+    EXPECT_TRUE(out.displayRebuilt);  // the panel's hand comes from the standard search
+  }
+}
+
+// A knock on 2H 3D 4C (9 points) against playing on for a lower count: weighed by sampling, the
+// same seed gives the same move, and a time budget still ends with a move.
+TEST(StrongSearch, WeighsAKnockBySamplingAndRepeatsForTheSameSeed) {
+  SearchInputs in =
+      Strong(Table("2S 3S 4S 5D 6D 7D 8D 2H 4C 3D TH", MakeRecord({kKnockButton, kBrightStrip})));
+  in.opponentTaken = Cards("5C");
+  in.opponentDiscards = Cards("QD 9H");
+  in.discardHistory = Cards("QD 9H");
+  const SearchOutcome first = SearchOnce(in, 7);
+  EXPECT_TRUE(first.result0 == kKnock || first.result0.y == Slot(0).y) << first.result0.x;
+  for (int again = 0; again < 3; ++again) {
+    const SearchOutcome repeat = SearchOnce(in, 7);
+    EXPECT_EQ(repeat.result0, first.result0);
+    EXPECT_EQ(repeat.result1, first.result1);
+  }
+  in.strongBudgetMs = 1;
+  EXPECT_NE(SearchOnce(in, 7).result0, kNoMove);
+}
+
+TEST(StrongSearch, LeavesTheStandardMoveWhereItDoesNotPlay) {
+  for (const bool acesHigh : {true, false}) {
+    SCOPED_TRACE(acesHigh ? "aces high: the standard engine plays" : "a card read twice");
+    SearchInputs standard = Table(acesHigh ? kTenWithNinePair : "2S 2S 4S 5D 6D 7D 9H 9C KH QC",
+                                  MakeRecord({kStockPile, kBrightStrip}));
+    standard.options.acesHigh = acesHigh;
+    SetUpcard(standard, "KS");
+    const SearchOutcome expected = SearchOnce(standard);
+    const SearchOutcome strong = SearchOnce(Strong(standard));
+    EXPECT_EQ(strong.result0, expected.result0);
+    EXPECT_EQ(strong.result1, expected.result1);
+  }
+}
