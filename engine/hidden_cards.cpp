@@ -6,9 +6,9 @@ namespace {
 
 constexpr int kOpponentHand = 10;
 
-// An opponent's hand is the best of this many dealt, one more for every few turns it has thrown.
-constexpr int kTurnsPerTry = 2;
-constexpr int kMaxTries = 6;
+// A dealt opponent hand improves for one turn of every two the opponent has played, at most 12.
+constexpr int kTurnsPerReplay = 2;
+constexpr int kMaxReplays = 12;
 
 // Evidence factors: how much likelier (above 1) or less likely a card next to the evidence is.
 constexpr double kTakenSameRank = 2.0;
@@ -46,7 +46,6 @@ HiddenCardBelief::HiddenCardBelief(const SearchInputs& in) {
     knownOpponent_ &= knownOpponent_ - 1;  // a misread: keep what fits
   unseen_ = kAllCards & ~mine_ & ~pile_ & ~knownOpponent_;
   opponentTurns_ = static_cast<int>(in.opponentDiscards.size());
-  knockLimit_ = in.knockLimit;
   missing_ = std::min(kOpponentHand - CardCount(knownOpponent_), CardCount(unseen_));
 
   weight_.fill(1.0);
@@ -98,20 +97,32 @@ CardBits HiddenCardBelief::DealOpponent(SampleRandom& random) const {
 }
 
 void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
-  const int tries = 1 + std::min(opponentTurns_ / kTurnsPerTry, kMaxTries - 1);
-  int bestDeadwood = -1;
-  for (int attempt = 0; attempt < tries; ++attempt) {
-    const CardBits hand = DealOpponent(random);
-    const int deadwood = LeastDeadwood(hand);
-    const bool wouldHaveKnocked = deadwood <= knockLimit_ && opponentTurns_ > 0;
-    if (bestDeadwood < 0 || (!wouldHaveKnocked && deadwood < bestDeadwood) ||
-        (bestDeadwood <= knockLimit_ && deadwood > bestDeadwood)) {
-      deal.opponent = hand;
-      bestDeadwood = deadwood;
+  CardBits hand = DealOpponent(random);
+  // The dealt hand plays some of the opponent's turns again: it draws an unseen card and throws
+  // the card that leaves the least deadwood, keeping the cards the opponent was seen to take.
+  const int turns = std::min(opponentTurns_ / kTurnsPerReplay, kMaxReplays);
+  for (int turn = 0; turn < turns; ++turn) {
+    const CardBits pool = unseen_ & ~hand;
+    if (pool == 0)
+      break;
+    CardBits drawn = pool;
+    for (int skip = random.Below(CardCount(pool)); skip > 0; --skip)
+      drawn &= drawn - 1;
+    hand |= BitOf(LowestCard(drawn));
+    int thrown = -1, least = 0;
+    for (CardBits rest = hand & ~knownOpponent_; rest != 0; rest &= rest - 1) {
+      const int card = LowestCard(rest);
+      const int left = LeastDeadwood(hand & ~BitOf(card));
+      if (thrown < 0 || left < least || (left == least && ValueOf(card) > ValueOf(thrown))) {
+        thrown = card;
+        least = left;
+      }
     }
+    hand &= ~BitOf(thrown);
   }
+  deal.opponent = hand;
   int count = 0;
-  for (CardBits rest = unseen_ & ~deal.opponent; rest != 0; rest &= rest - 1)
+  for (CardBits rest = unseen_ & ~hand; rest != 0; rest &= rest - 1)
     deal.stock[count++] = static_cast<signed char>(LowestCard(rest));
   for (int i = count - 1; i > 0; --i)
     std::swap(deal.stock[i], deal.stock[random.Below(i + 1)]);

@@ -30,9 +30,8 @@ class HiddenCardBelief {
   std::array<double, kDeckSize> NextStockOdds() const;
 
   // Deals the unseen cards: the opponent's missing cards by weight, the rest to the stock in a
-  // uniformly random order. An opponent who has thrown for some turns keeps cards that fit
-  // together: of a few hands dealt by weight, the one with the least deadwood that would not
-  // have knocked already is the opponent's, the more turns the more hands.
+  // uniformly random order. An opponent who has played some turns has kept cards that fit
+  // together, so the dealt hand is improved by replaying some of those turns.
   void Deal(SampleRandom& random, HiddenDeal& deal) const;
 
  private:
@@ -46,6 +45,5 @@ class HiddenCardBelief {
   CardBits unseen_ = 0;
   int missing_ = 0;  // opponent cards among the unseen
   int opponentTurns_ = 0;
-  int knockLimit_ = 0;
   std::array<double, kDeckSize> weight_{};
 };
