@@ -1,6 +1,7 @@
 // Speed of the engine's hot paths on the hands it meets in play.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -99,6 +100,11 @@ BENCHMARK(BM_LeastDeadwood11);
 
 // The strong engine on fixed positions of a deal in progress: what the opponent took, threw and
 // left is on record, so the hidden cards are dealt by weight. Bounded by samples, not time.
+// Median and worst over repetitions of the same decision.
+double Worst(const std::vector<double>& times) {
+  return *std::max_element(times.begin(), times.end());
+}
+
 SearchInputs StrongTable(const std::string& hand, const std::string& record) {
   SearchInputs in = Table(hand, record);
   in.options.strongEngine = true;
@@ -117,20 +123,29 @@ void BM_StrongEarlyDraw(benchmark::State& state) {
   in.upcard = CCard('8', 'D', 554, 254);
   SearchBench(state, in);
 }
-BENCHMARK(BM_StrongEarlyDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongEarlyDraw)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("worst", Worst);
 
 void BM_StrongMidDealDiscard(benchmark::State& state) {
   SearchBench(state, StrongTable("2S 3S 4S 5D 6D 7D KD KS 9C 4H 8C",
                                  std::string(21, '.') + "XX" + std::string(8, '.')));
 }
-BENCHMARK(BM_StrongMidDealDiscard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongMidDealDiscard)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("worst", Worst);
 
 void BM_StrongKnockDecision(benchmark::State& state) {
   // Eight melded cards and 2H 4C 3D: a knock on six or nine, or play on.
   SearchBench(state, StrongTable("2S 3S 4S 5D 6D 7D 8D 2H 4C 3D TH",
                                  std::string(21, '.') + "XX" + std::string(8, '.')));
 }
-BENCHMARK(BM_StrongKnockDecision)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongKnockDecision)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("worst", Worst);
 
 }  // namespace
 
