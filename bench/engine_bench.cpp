@@ -118,8 +118,8 @@ SearchInputs StrongTable(const std::string& hand, const std::string& record) {
 }
 
 void BM_StrongEarlyDraw(benchmark::State& state) {
-  SearchInputs in =
-      StrongTable("5H 6H 7S 7D 9C TC JC 2D KS 4S", std::string(22, '.') + "XX" + std::string(7, '.'));
+  SearchInputs in = StrongTable("5H 6H 7S 7D 9C TC JC 2D KS 4S",
+                                std::string(22, '.') + "XX" + std::string(7, '.'));
   in.upcard = CCard('8', 'D', 554, 254);
   SearchBench(state, in);
 }

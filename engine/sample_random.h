@@ -29,7 +29,9 @@ class SampleRandom {
   }
 
   // Uniform in [0, n) for n of 1 and up.
-  int Below(int n) { return static_cast<int>((Next() >> 32) * static_cast<std::uint64_t>(n) >> 32); }
+  int Below(int n) {
+    return static_cast<int>((Next() >> 32) * static_cast<std::uint64_t>(n) >> 32);
+  }
   // Uniform in [0, 1).
   double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 

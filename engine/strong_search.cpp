@@ -174,8 +174,9 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
     return;
   if (options_.size() > 1)
     Sample();
-  const auto best = std::max_element(options_.begin(), options_.end(),
-                                     [](const Option& a, const Option& b) { return a.points < b.points; });
+  const auto best =
+      std::max_element(options_.begin(), options_.end(),
+                       [](const Option& a, const Option& b) { return a.points < b.points; });
   Answer(*best, outcome);
 }
 

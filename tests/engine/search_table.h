@@ -17,7 +17,8 @@ inline Point Slot(int k) {
   return {266 + 40 * k, 398};
 }
 
-inline SearchInputs Table(const std::string& hand, const std::string& record = std::string(31, '.')) {
+inline SearchInputs Table(const std::string& hand,
+                          const std::string& record = std::string(31, '.')) {
   SearchInputs in;
   in.hand = Cards(hand);
   for (int k = 0; k < static_cast<int>(in.hand.size()); ++k) {
