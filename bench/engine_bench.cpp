@@ -101,8 +101,12 @@ BENCHMARK(BM_LeastDeadwood11);
 // The strong engine on fixed positions of a deal in progress: what the opponent took, threw and
 // left is on record, so the hidden cards are dealt by weight. Bounded by samples, not time.
 // Median and worst over repetitions of the same decision.
-double Worst(const std::vector<double>& times) {
-  return *std::max_element(times.begin(), times.end());
+void MedianAndWorst(benchmark::internal::Benchmark* bench) {
+  bench->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ComputeStatistics("worst", [](const std::vector<double>& times) {
+        return *std::max_element(times.begin(), times.end());
+      });
 }
 
 SearchInputs StrongTable(const std::string& hand, const std::string& record) {
@@ -123,29 +127,20 @@ void BM_StrongEarlyDraw(benchmark::State& state) {
   in.upcard = CCard('8', 'D', 554, 254);
   SearchBench(state, in);
 }
-BENCHMARK(BM_StrongEarlyDraw)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("worst", Worst);
+BENCHMARK(BM_StrongEarlyDraw)->Apply(MedianAndWorst);
 
 void BM_StrongMidDealDiscard(benchmark::State& state) {
   SearchBench(state, StrongTable("2S 3S 4S 5D 6D 7D KD KS 9C 4H 8C",
                                  std::string(21, '.') + "XX" + std::string(8, '.')));
 }
-BENCHMARK(BM_StrongMidDealDiscard)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("worst", Worst);
+BENCHMARK(BM_StrongMidDealDiscard)->Apply(MedianAndWorst);
 
 void BM_StrongKnockDecision(benchmark::State& state) {
   // Eight melded cards and 2H 4C 3D: a knock on six or nine, or play on.
   SearchBench(state, StrongTable("2S 3S 4S 5D 6D 7D 8D 2H 4C 3D TH",
                                  std::string(21, '.') + "XX" + std::string(8, '.')));
 }
-BENCHMARK(BM_StrongKnockDecision)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("worst", Worst);
+BENCHMARK(BM_StrongKnockDecision)->Apply(MedianAndWorst);
 
 }  // namespace
 

@@ -34,6 +34,34 @@ CardBits LayableCards(CardBits defender, const std::array<CardBits, 4>& melds, i
   return layable;
 }
 
+// The card the policy throws from eleven cards (never `keep`, the card taken from the pile), and
+// the deadwood it leaves.
+struct Throw {
+  int card = -1;
+  int deadwood = 0;
+};
+
+Throw PolicyThrow(CardBits hand, int keep) {
+  Throw best;
+  for (CardBits rest = hand; rest != 0; rest &= rest - 1) {
+    const int card = LowestCard(rest);
+    if (card == keep)
+      continue;
+    const int left = LeastDeadwood(hand & ~BitOf(card));
+    if (best.card < 0 || left < best.deadwood ||
+        (left == best.deadwood && ValueOf(card) > ValueOf(best.card))) {
+      best.card = card;
+      best.deadwood = left;
+    }
+  }
+  return best;
+}
+
+// Whether the policy knocks (or goes gin) with this deadwood left.
+bool PolicyKnocks(int deadwood, int knockLimit) {
+  return deadwood == 0 || deadwood <= knockLimit;
+}
+
 // The seat's turn from its draw to its throw: the policy's draw, throw and knock. Returns true
 // when the hand ended, with its points in `points`.
 bool PlayTurn(PlayoutTable& table, int seat, int& points) {
@@ -62,6 +90,16 @@ bool PlayTurn(PlayoutTable& table, int seat, int& points) {
   return false;
 }
 
+// Plays the hand out from `seat`'s draw.
+int PlayOut(PlayoutTable table, int seat) {
+  int points = 0;
+  for (int turn = 0; turn < kMaxTurns; ++turn, seat = 1 - seat) {
+    if (PlayTurn(table, seat, points))
+      return points;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand) {
@@ -79,35 +117,6 @@ int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand) {
                        : -(kUndercutBonus + knockerPoints - defenderPoints);
   }
   return knocker == 0 ? knockerScore : -knockerScore;
-}
-
-Throw PolicyThrow(CardBits hand, int keep) {
-  Throw best;
-  for (CardBits rest = hand; rest != 0; rest &= rest - 1) {
-    const int card = LowestCard(rest);
-    if (card == keep)
-      continue;
-    const int left = LeastDeadwood(hand & ~BitOf(card));
-    if (best.card < 0 || left < best.deadwood ||
-        (left == best.deadwood && ValueOf(card) > ValueOf(best.card))) {
-      best.card = card;
-      best.deadwood = left;
-    }
-  }
-  return best;
-}
-
-bool PolicyKnocks(int deadwood, int knockLimit) {
-  return deadwood == 0 || deadwood <= knockLimit;
-}
-
-int PlayOut(PlayoutTable table, int seat) {
-  int points = 0;
-  for (int turn = 0; turn < kMaxTurns; ++turn, seat = 1 - seat) {
-    if (PlayTurn(table, seat, points))
-      return points;
-  }
-  return 0;
 }
 
 int ThrowAndPlayOut(PlayoutTable table, int seat, int card, bool knock) {

@@ -19,21 +19,8 @@ struct PlayoutTable {
 // 0's side (negative when seat 1 scores). The defender lays off what fits on the knocker's melds.
 int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand);
 
-// The card the fast policy throws from eleven cards (never `keep`, the card taken from the
-// pile), and the deadwood it leaves.
-struct Throw {
-  int card = -1;
-  int deadwood = 0;
-};
-Throw PolicyThrow(CardBits hand, int keep);
-
-// Whether the fast policy would knock (or go gin) with this deadwood left.
-bool PolicyKnocks(int deadwood, int knockLimit);
-
-// Plays the hand out from `seat`'s draw with the fast policy in both seats, and returns the
-// hand's points from seat 0's side; 0 for a hand that runs out of stock.
-int PlayOut(PlayoutTable table, int seat);
-
 // Ends `seat`'s turn with throwing `card` (the hand holds eleven cards), knocking when asked, and
-// plays the rest of the hand out as PlayOut does.
+// plays the rest of the hand out with a fast policy in both seats: take a pile card that melds,
+// else draw; throw for the least deadwood; knock as soon as allowed. Returns the hand's points
+// from seat 0's side; 0 for a hand that runs out of stock.
 int ThrowAndPlayOut(PlayoutTable table, int seat, int card, bool knock);

@@ -22,10 +22,6 @@ class HiddenCardBelief {
   explicit HiddenCardBelief(const SearchInputs& inputs);
 
   CardBits Mine() const { return mine_; }
-  CardBits Pile() const { return pile_; }
-  CardBits KnownOpponent() const { return knownOpponent_; }
-  CardBits Unseen() const { return unseen_; }
-  double Weight(int id) const { return weight_[id]; }
   // How likely each card is to be the stock's next card (0 for every card seen).
   std::array<double, kDeckSize> NextStockOdds() const;
 
