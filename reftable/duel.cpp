@@ -42,6 +42,8 @@ DuelTally& DuelTally::operator+=(const DuelTally& other) {
   undercutMade += other.undercutMade;
   undercutSuffered += other.undercutSuffered;
   voids += other.voids;
+  pileTakesMade += other.pileTakesMade;
+  pileTakesSuffered += other.pileTakesSuffered;
   netPoints += other.netPoints;
   discards += other.discards;
   fallbacks += other.fallbacks;
@@ -99,15 +101,20 @@ void PlayDuelGame(GinGame& game, TablePlayer& tested, TablePlayer& opponent, int
     for (int seat = 0; seat < kSeats; ++seat)
       players[seat]->Observe(game, seat);
     const int seat = game.ToMove();
-    const std::optional<Action> wanted = players[seat]->Decide(game, seat);
-    const bool throws = game.GetPhase() == Phase::kDiscard;
-    if (!wanted || game.Apply(seat, *wanted) != GameError::kNone) {
+    const Phase before = game.GetPhase();
+    std::optional<Action> applied = players[seat]->Decide(game, seat);
+    if (!applied || game.Apply(seat, *applied) != GameError::kNone) {
       ++tally.fallbacks;
-      if (game.Apply(seat, FallbackAction(game, seat)) != GameError::kNone)
+      applied = FallbackAction(game, seat);
+      if (game.Apply(seat, *applied) != GameError::kNone)
         throw std::logic_error("the fallback move was refused");
     }
-    if (throws)
+    if (before == Phase::kDiscard)
       ++tally.discards;
+    // In the draw phase the pile's top card is the other seat's throw (the first upcard is
+    // offered in the phases before).
+    if (before == Phase::kDraw && applied->kind == ActionKind::kTakeUpcard)
+      ++(seat == testedSeat ? tally.pileTakesMade : tally.pileTakesSuffered);
   }
   ++tally.games;
   if (game.GameWinner() == testedSeat)

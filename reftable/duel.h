@@ -23,6 +23,8 @@ struct DuelTally {
   int undercutMade = 0;
   int undercutSuffered = 0;
   int voids = 0;
+  int pileTakesMade = 0;          // the opponent's throws the tested player took from the pile
+  int pileTakesSuffered = 0;      // the tested player's throws its opponent took
   std::int64_t netPoints = 0;     // the tested player's points scored minus its opponent's
   std::int64_t discards = 0;      // knock and gin throws included
   int fallbacks = 0;              // moves that named no legal action and were replaced

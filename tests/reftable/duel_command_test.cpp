@@ -76,7 +76,8 @@ TEST(DuelCommand, AnswersWithEveryFigure) {
   std::string value;
   for (const std::string field :
        {"games", "pairs", "seed", "threads", "budgetMs", "wins", "winRate", "hands", "handsPerGame",
-        "pointsPerHand", "meanDiscardsPerHand", "fallbacks", "searches"}) {
+        "pointsPerHand", "meanDiscardsPerHand", "pileTakesMadePerHand", "pileTakesSufferedPerHand",
+        "fallbacks", "searches"}) {
     EXPECT_TRUE(HasNumber(json, field, value)) << field << " in " << json;
   }
   ASSERT_TRUE(HasNumber(json, "games", value));

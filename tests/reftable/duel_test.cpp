@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "reftable/baseline_opponent.h"
@@ -45,6 +46,14 @@ class CheckedBaseline : public BaselineOpponent {
     }
   }
 
+  std::optional<Action> Decide(const GinGame& game, int seat) override {
+    std::optional<Action> action = BaselineOpponent::Decide(game, seat);
+    if (game.GetPhase() == Phase::kDraw && action && action->kind == ActionKind::kTakeUpcard)
+      ++pileTakes_;
+    return action;
+  }
+  int PileTakes() const { return pileTakes_; }
+
   // The hands seen ended, the game's last one added once the game is over.
   std::vector<HandResult> Results(const GinGame& game) const {
     std::vector<HandResult> results = results_;
@@ -56,6 +65,7 @@ class CheckedBaseline : public BaselineOpponent {
   std::uint64_t deal_ = 0;
   int scores_[2] = {0, 0};
   int dealer_ = -1;
+  int pileTakes_ = 0;  // the other seat's throws taken from the pile
   std::vector<HandResult> results_;
 };
 
@@ -94,7 +104,7 @@ TEST(PlayDuelGame, BaselineGamesFinishWithConsistentScoresCountedForTheTestedSea
                  static_cast<int>(seed % 2));
     const int testedSeat = static_cast<int>(seed / 2 % 2);
     CheckedBaseline tested(seed * 2);
-    BaselineOpponent opponent(seed * 2 + 1);
+    CheckedBaseline opponent(seed * 2 + 1);
     DuelTally tally;
     PlayDuelGame(game, tested, opponent, testedSeat, tally);
 
@@ -117,12 +127,15 @@ TEST(PlayDuelGame, BaselineGamesFinishWithConsistentScoresCountedForTheTestedSea
     EXPECT_EQ(tally.voids, ends.voids);
     EXPECT_EQ(tally.fallbacks, 0);
     EXPECT_GE(tally.discards, tally.hands);
+    EXPECT_EQ(tally.pileTakesMade, tested.PileTakes());
+    EXPECT_EQ(tally.pileTakesSuffered, opponent.PileTakes());
     total += tally;
   }
   EXPECT_GT(total.hands, 8);
   // The seeds bring gins and undercuts on both sides, so the sides are told apart.
   EXPECT_GT(total.ginMade * total.ginSuffered, 0);
   EXPECT_GT(total.undercutMade * total.undercutSuffered, 0);
+  EXPECT_GT(total.pileTakesMade * total.pileTakesSuffered, 0);
 }
 
 namespace {

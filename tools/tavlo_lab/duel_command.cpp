@@ -102,6 +102,8 @@ std::string Json(const DuelSetup& setup, const DuelResults& results) {
       .Field("undercutSufferedShare", Share(tally.undercutSuffered, tally.hands))
       .Field("voidShare", Share(tally.voids, tally.hands))
       .Field("meanDiscardsPerHand", Share(tally.discards, tally.hands))
+      .Field("pileTakesMadePerHand", Share(tally.pileTakesMade, tally.hands))
+      .Field("pileTakesSufferedPerHand", Share(tally.pileTakesSuffered, tally.hands))
       .Field("fallbacks", tally.fallbacks);
   if (IsEngine(setup.tested))
     json.Field("decisionMs", DecisionJson(results.testedTimes));
