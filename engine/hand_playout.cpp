@@ -57,13 +57,8 @@ Throw PolicyThrow(CardBits hand, int keep) {
   return best;
 }
 
-// Whether the policy knocks (or goes gin) with this deadwood left.
-bool PolicyKnocks(int deadwood, int knockLimit) {
-  return deadwood == 0 || deadwood <= knockLimit;
-}
-
-// The seat's turn from its draw to its throw: the policy's draw, throw and knock. Returns true
-// when the hand ended, with its points in `points`.
+// The seat's turn from its draw to its throw: the policy's draw and throw, and gin when the
+// throw leaves no deadwood. Returns true when the hand ended, with its points in `points`.
 bool PlayTurn(PlayoutTable& table, int seat, int& points) {
   CardBits& hand = table.hands[seat];
   int taken = -1;
@@ -79,7 +74,7 @@ bool PlayTurn(PlayoutTable& table, int seat, int& points) {
   const Throw chosen = PolicyThrow(hand, taken);
   hand &= ~BitOf(chosen.card);
   table.pileTop = chosen.card;
-  if (PolicyKnocks(chosen.deadwood, table.knockLimit)) {
+  if (chosen.deadwood == 0) {
     points = SettleKnock(seat, hand, table.hands[1 - seat]);
     return true;
   }

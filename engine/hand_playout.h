@@ -12,7 +12,6 @@ struct PlayoutTable {
   std::array<signed char, kDeckSize> stock{};
   int stockSize = 0;
   int pileTop = -1;  // the card on top of the discard pile, -1 for none
-  int knockLimit = 10;
 };
 
 // Points of a knock or gin by `knocker` with ten cards against the defender's ten, from seat
@@ -21,6 +20,8 @@ int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand);
 
 // Ends `seat`'s turn with throwing `card` (the hand holds eleven cards), knocking when asked, and
 // plays the rest of the hand out with a fast policy in both seats: take a pile card that melds,
-// else draw; throw for the least deadwood; knock as soon as allowed. Returns the hand's points
-// from seat 0's side; 0 for a hand that runs out of stock.
+// else draw; throw for the least deadwood; end the hand only with gin. Playing on is thus valued
+// as a race to gin, which a knock now must beat: a knock-early opponent is not counted on to
+// knock into a low hand, and an opponent holding out for gin is not taken for one that knocks.
+// Returns the hand's points from seat 0's side; 0 for a hand that runs out of stock.
 int ThrowAndPlayOut(PlayoutTable table, int seat, int card, bool knock);

@@ -20,6 +20,9 @@ constexpr double kThrownFarRun = 0.85;
 constexpr double kLeftSameRank = 0.55;
 constexpr double kLeftNearRun = 0.55;
 constexpr double kLeftFarRun = 0.8;
+// How much less likely a dealt hand is for each unmatched card it keeps above the opponent's
+// last throw.
+constexpr double kAboveLastThrow = 0.1;
 
 // Our own throws still on the pile: the opponent had the turn after each and left it there.
 CardBits LeftByOpponent(const SearchInputs& in, CardBits pile) {
@@ -46,6 +49,10 @@ HiddenCardBelief::HiddenCardBelief(const SearchInputs& in) {
     knownOpponent_ &= knownOpponent_ - 1;  // a misread: keep what fits
   unseen_ = kAllCards & ~mine_ & ~pile_ & ~knownOpponent_;
   opponentTurns_ = static_cast<int>(in.opponentDiscards.size());
+  if (!in.opponentDiscards.empty()) {
+    if (const int last = CardId(in.opponentDiscards.back()); last >= 0)
+      lastThrowValue_ = ValueOf(last);
+  }
   missing_ = std::min(kOpponentHand - CardCount(knownOpponent_), CardCount(unseen_));
 
   weight_.fill(1.0);
@@ -121,12 +128,24 @@ void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
     hand &= ~BitOf(thrown);
   }
   deal.opponent = hand;
+  deal.weight = AgreementWithLastThrow(hand);
   int count = 0;
   for (CardBits rest = unseen_ & ~hand; rest != 0; rest &= rest - 1)
     deal.stock[count++] = static_cast<signed char>(LowestCard(rest));
   for (int i = count - 1; i > 0; --i)
     std::swap(deal.stock[i], deal.stock[random.Below(i + 1)]);
   deal.stockSize = count;
+}
+
+double HiddenCardBelief::AgreementWithLastThrow(CardBits opponent) const {
+  std::array<CardBits, 4> melds;
+  int meldCount = 0;
+  double agreement = 1.0;
+  for (CardBits rest = BestMelds(opponent, melds, meldCount); rest != 0; rest &= rest - 1) {
+    if (ValueOf(LowestCard(rest)) > lastThrowValue_)
+      agreement *= kAboveLastThrow;
+  }
+  return agreement;
 }
 
 std::array<double, kDeckSize> HiddenCardBelief::NextStockOdds() const {

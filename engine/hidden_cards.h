@@ -11,12 +11,15 @@ struct HiddenDeal {
   CardBits opponent = 0;
   std::array<signed char, kDeckSize> stock{};
   int stockSize = 0;
+  double weight = 1.0;  // how likely this deal is against the others, from the opponent's throws
 };
 
 // What the screen has shown of the deal, and how likely each unseen card is to be in the
 // opponent's hand. The opponent takes a pile card to meld it and throws what does not fit, so
 // - the cards next to one it took (same rank, or its suit two ranks either way) are likelier,
-// - the cards next to one it threw, or next to one of ours it left on the pile, are less likely.
+// - the cards next to one it threw, or next to one of ours it left on the pile, are less likely,
+// - it throws its highest unmatched card, so a dealt hand that keeps one above its last throw is
+//   less likely.
 class HiddenCardBelief {
  public:
   explicit HiddenCardBelief(const SearchInputs& inputs);
@@ -27,11 +30,15 @@ class HiddenCardBelief {
 
   // Deals the unseen cards: the opponent's missing cards by weight, the rest to the stock in a
   // uniformly random order. An opponent who has played some turns has kept cards that fit
-  // together, so the dealt hand is improved by replaying some of those turns.
+  // together, so the dealt hand is improved by replaying some of those turns; the deal's weight
+  // then says how well the hand agrees with the opponent's last throw.
   void Deal(SampleRandom& random, HiddenDeal& deal) const;
 
  private:
+  static constexpr int kNoThrow = 99;
+
   CardBits DealOpponent(SampleRandom& random) const;
+  double AgreementWithLastThrow(CardBits opponent) const;
 
   void Weigh(CardBits around, double sameRank, double nearRun, double farRun);
 
@@ -41,5 +48,6 @@ class HiddenCardBelief {
   CardBits unseen_ = 0;
   int missing_ = 0;  // opponent cards among the unseen
   int opponentTurns_ = 0;
+  int lastThrowValue_ = kNoThrow;  // the points of the opponent's last throw
   std::array<double, kDeckSize> weight_{};
 };

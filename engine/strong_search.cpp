@@ -115,7 +115,6 @@ void StrongDecision::Sample() {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
   HiddenDeal deal;
   PlayoutTable table;
-  table.knockLimit = KnockLimit();
   for (int sample = 0; sample < kMaxSamples; ++sample) {
     if (in_.strongBudgetMs > 0 && sample > 0 && Clock::now() >= deadline)
       break;
@@ -125,7 +124,7 @@ void StrongDecision::Sample() {
     table.stockSize = deal.stockSize;
     table.pileTop = upcard_;
     for (Option& option : options_)
-      option.points += Evaluate(option, table);
+      option.points += deal.weight * Evaluate(option, table);
   }
 }
 
