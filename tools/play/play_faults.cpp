@@ -8,11 +8,12 @@ constexpr Point kFreeDesktopPoint{1500, 1000};  // nothing of Tavlo's or the gam
 
 }  // namespace
 
-PlayFaults::PlayFaults(PlaySession& session, unsigned seed) : session_(session), random_(seed) {
+PlayFaults::PlayFaults(PlaySession& session, unsigned seed, const FaultPace& pace)
+    : session_(session), pace_(pace), random_(seed) {
   firstKind_ = Between(0, kKinds - 1);
   session_.desktop.WindowRect(session_.host.Window(), home_);
-  nextFaultTick_ =
-      session_.desktop.TickCount() + static_cast<std::uint32_t>(Between(10, 30)) * 1000;
+  nextFaultTick_ = session_.desktop.TickCount() +
+                   static_cast<std::uint32_t>(Between(pace_.firstLow, pace_.firstHigh)) * 1000;
 }
 
 int PlayFaults::Between(int low, int high) {
@@ -144,7 +145,7 @@ void PlayFaults::Judge() {
   }
   straysByKind_[static_cast<int>(*judging_)] += session_.host.StrayClicks() - straysAtBegin_;
   judging_.reset();
-  nextFaultTick_ = now + static_cast<std::uint32_t>(Between(20, 60)) * 1000;
+  nextFaultTick_ = now + static_cast<std::uint32_t>(Between(pace_.gapLow, pace_.gapHigh)) * 1000;
 }
 
 std::string PlayFaults::StraysByFault() const {

@@ -7,6 +7,15 @@
 
 #include "tools/play/play_session.h"
 
+// How long the game is played between faults, in virtual seconds, drawn between low and high:
+// before the first, and after each one has been judged. The default gives the game a good
+// stretch of plain play in between; a run that only has to bring every fault about may ask for
+// less.
+struct FaultPace {
+  int firstLow = 10, firstHigh = 30;
+  int gapLow = 20, gapHigh = 60;
+};
+
 // What a user's desktop does to a game that Tavlo plays: another window dragged over the game
 // for a few seconds, the game window moved or resized, a garbled frame, the user's hand on the
 // mouse button, the bug-report form opened and closed. One fault at a time, at random moments
@@ -23,7 +32,7 @@ class PlayFaults {
   };
   static constexpr int kKinds = 6;
 
-  PlayFaults(PlaySession& session, unsigned seed);
+  PlayFaults(PlaySession& session, unsigned seed, const FaultPace& pace = {});
 
   // Called after every slice of virtual time.
   void Step();
@@ -45,6 +54,7 @@ class PlayFaults {
   int Between(int low, int high);
 
   PlaySession& session_;
+  FaultPace pace_;
   std::mt19937 random_;
   int firstKind_ = 0;
   std::optional<Kind> active_;

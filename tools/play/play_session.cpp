@@ -34,7 +34,7 @@ SettingsValues PlaySession::Settings(const PlayOptions& options) {
 
 PlaySession::PlaySession(const PlayOptions& options)
     : desktop(SimDesktopConfig{SimScreenLayout::ScaledDisplay(options.scale.dpi)}),
-      game(GameConfig{options.seed}),
+      game(GameConfig{.seed = options.seed, .targetScore = options.targetScore}),
       opponent(options.seed + 1, 300),
       host(desktop, game, opponent, HostOptions(options)),
       window(desktop, {options.scale.Length(1000), 40}),

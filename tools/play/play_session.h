@@ -29,6 +29,8 @@ struct PlayOptions {
   // The tall page asks its questions over the table now and then: a player wants to join, the
   // opponent leaves.
   bool questions = true;
+  // The score that ends a game; below the table's own, a game is its first few hands.
+  int targetScore = GameConfig{}.targetScore;
 };
 
 // Tavlo, whole, on the simulated desktop against the reference table: the table in its browser
