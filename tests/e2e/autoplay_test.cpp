@@ -34,30 +34,39 @@ bool RunUntilPlayed(PlaySession& session, int ms) {
 
 }  // namespace
 
-TEST(AutoPlay, PlaysGameAfterGameFromTheInvitationOnBothPages) {
-  for (const auto& [seed, layout] : {std::pair{11u, PageLayout::kTall}, {12u, PageLayout::kSite}}) {
-    SCOPED_TRACE(seed);
-    PlaySession session({.seed = seed, .layout = layout});
-    session.Run(1500);
-    EXPECT_EQ(StatusLine(session), "Monitoring game...");
-    EXPECT_FALSE(session.window.AutoPlayLook());
-    session.ClickAutoPlay();
-    session.Run(600);
-    ASSERT_TRUE(session.tavlo.cycle.IsAutoPlay());
-    EXPECT_TRUE(session.window.AutoPlayLook());
-    EXPECT_EQ(StatusLine(session), "Playing...");
+namespace {
 
-    ASSERT_TRUE(session.PlayGames(2, kGameLimitMs))
-        << "stuck for a minute: " << StatusLine(session);
-    EXPECT_EQ(session.host.StrayClicks(), 0);
-    EXPECT_EQ(session.tavlo.statistics.Games(), session.GamesFinished());
-    EXPECT_EQ(session.tavlo.statistics.Won(), session.GamesWon());
-    EXPECT_EQ(session.tavlo.panes.Text(StatusPanes::kGames),
-              "Games: " + std::to_string(session.GamesFinished()));
-    EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
-    // Pane 1 shows the play time once the window has been open a minute.
-    EXPECT_EQ(session.tavlo.panes.Text(StatusPanes::kElapsed).size(), 8u);
-  }
+// One test a page, so that the two can run side by side.
+void PlaysGameAfterGameFromTheInvitation(unsigned seed, PageLayout layout) {
+  PlaySession session({.seed = seed, .layout = layout});
+  session.Run(1500);
+  EXPECT_EQ(StatusLine(session), "Monitoring game...");
+  EXPECT_FALSE(session.window.AutoPlayLook());
+  session.ClickAutoPlay();
+  session.Run(600);
+  ASSERT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_TRUE(session.window.AutoPlayLook());
+  EXPECT_EQ(StatusLine(session), "Playing...");
+
+  ASSERT_TRUE(session.PlayGames(2, kGameLimitMs)) << "stuck for a minute: " << StatusLine(session);
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+  EXPECT_EQ(session.tavlo.statistics.Games(), session.GamesFinished());
+  EXPECT_EQ(session.tavlo.statistics.Won(), session.GamesWon());
+  EXPECT_EQ(session.tavlo.panes.Text(StatusPanes::kGames),
+            "Games: " + std::to_string(session.GamesFinished()));
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  // Pane 1 shows the play time once the window has been open a minute.
+  EXPECT_EQ(session.tavlo.panes.Text(StatusPanes::kElapsed).size(), 8u);
+}
+
+}  // namespace
+
+TEST(AutoPlay, PlaysGameAfterGameFromTheInvitationOnTheTallPage) {
+  PlaysGameAfterGameFromTheInvitation(11, PageLayout::kTall);
+}
+
+TEST(AutoPlay, PlaysGameAfterGameFromTheInvitationOnTheSitePage) {
+  PlaysGameAfterGameFromTheInvitation(12, PageLayout::kSite);
 }
 
 TEST(AutoPlay, StopsAtTheGamesEndWhenNotToPlayAgain) {
@@ -301,21 +310,31 @@ TEST(Monitoring, ShowHintAndPlayHintOnDemand) {
   EXPECT_EQ(session.host.StrayClicks(), 0);
 }
 
-TEST(AutoPlay, SurvivesFaultsInjectedAtRandom) {
-  for (const auto& [seed, layout] : {std::pair{21u, PageLayout::kTall}, {22u, PageLayout::kSite}}) {
-    SCOPED_TRACE(seed);
-    PlaySession session({.seed = seed, .layout = layout});
-    PlayFaults faults(session, seed);
-    session.everySlice = [&] { faults.Step(); };
-    StartAutoPlay(session);
-    session.Run(kGameLimitMs,
-                [&] { return faults.Injected() >= PlayFaults::kKinds && faults.Idle(); });
-    EXPECT_EQ(faults.Injected(), PlayFaults::kKinds);
-    EXPECT_EQ(faults.Survived(), PlayFaults::kKinds);
-    EXPECT_EQ(faults.Failures(), "");
-    EXPECT_LT(session.StillMs(), 60'000u) << StatusLine(session);
-    EXPECT_EQ(session.host.StrayClicks(), 0);
-  }
+namespace {
+
+// One test a page, so that the two can run side by side.
+void SurvivesFaultsInjectedAtRandom(unsigned seed, PageLayout layout) {
+  PlaySession session({.seed = seed, .layout = layout});
+  PlayFaults faults(session, seed);
+  session.everySlice = [&] { faults.Step(); };
+  StartAutoPlay(session);
+  session.Run(kGameLimitMs,
+              [&] { return faults.Injected() >= PlayFaults::kKinds && faults.Idle(); });
+  EXPECT_EQ(faults.Injected(), PlayFaults::kKinds);
+  EXPECT_EQ(faults.Survived(), PlayFaults::kKinds);
+  EXPECT_EQ(faults.Failures(), "");
+  EXPECT_LT(session.StillMs(), 60'000u) << StatusLine(session);
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+}
+
+}  // namespace
+
+TEST(AutoPlay, SurvivesFaultsInjectedAtRandomOnTheTallPage) {
+  SurvivesFaultsInjectedAtRandom(21, PageLayout::kTall);
+}
+
+TEST(AutoPlay, SurvivesFaultsInjectedAtRandomOnTheSitePage) {
+  SurvivesFaultsInjectedAtRandom(22, PageLayout::kSite);
 }
 
 TEST(AutoPlay, PlaysNothingFromAReadItDoubtsAndPlaysOnOnceTheCardsReadAgain) {
