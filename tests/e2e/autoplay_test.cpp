@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/e2e/play_budget.h"
 #include "tools/play/play_faults.h"
 #include "tools/play/play_session.h"
 #include "vision/card_geometry.h"
@@ -12,6 +13,19 @@
 namespace {
 
 constexpr std::uint64_t kGameLimitMs = 60ull * 60 * 1000;
+constexpr int kHourMs = 3'600'000;
+// In short play the faults come close after one another: every kind still comes about and is
+// judged, with less plain play in between.
+constexpr FaultPace kFaultPace = kShortPlay ? FaultPace{5, 10, 5, 15} : FaultPace{};
+// In short play all but the last minute of the play-time hour passes with the game minimised:
+// a paused game is not read, and the limit's timer runs on all the same.
+constexpr int kHourPausedMs = kShortPlay ? kHourMs - 60'000 : 0;
+
+// A session's options, with its games played to this build's target score.
+PlayOptions Play(PlayOptions options) {
+  options.targetScore = kTargetScore;
+  return options;
+}
 
 std::string StatusLine(const PlaySession& session) {
   return session.tavlo.panes.Text(StatusPanes::kStatusLine);
@@ -38,7 +52,7 @@ namespace {
 
 // One test a page, so that the two can run side by side.
 void PlaysGameAfterGameFromTheInvitation(unsigned seed, PageLayout layout) {
-  PlaySession session({.seed = seed, .layout = layout});
+  PlaySession session(Play({.seed = seed, .layout = layout}));
   session.Run(1500);
   EXPECT_EQ(StatusLine(session), "Monitoring game...");
   EXPECT_FALSE(session.window.AutoPlayLook());
@@ -70,7 +84,7 @@ TEST(AutoPlay, PlaysGameAfterGameFromTheInvitationOnTheSitePage) {
 }
 
 TEST(AutoPlay, StopsAtTheGamesEndWhenNotToPlayAgain) {
-  PlaySession session({.seed = 13, .alwaysPlayAgain = false});
+  PlaySession session(Play({.seed = 13, .alwaysPlayAgain = false}));
   StartAutoPlay(session);
   ASSERT_TRUE(session.PlayGames(1, kGameLimitMs));
   EXPECT_FALSE(session.tavlo.cycle.IsAutoPlay());
@@ -82,7 +96,7 @@ TEST(AutoPlay, StopsAtTheGamesEndWhenNotToPlayAgain) {
 }
 
 TEST(AutoPlay, TheStopFaceStopsAtOnceEvenWhileTheSearchIsAwaited) {
-  PlaySession session({.seed = 14, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 14, .layout = PageLayout::kSite}));
   // The user presses Stop in the moment after a step has handed the table to the search.
   bool pressed = false;
   session.afterTimer = [&](int id) {
@@ -104,10 +118,17 @@ TEST(AutoPlay, TheStopFaceStopsAtOnceEvenWhileTheSearchIsAwaited) {
 
 TEST(AutoPlay, PlayTimeLimitFinishesTheGameThenStopsAndAFreshStartGivesAFullPeriod) {
   // The slowest speed: an hour of play in fewer ticks.
-  PlaySession session({.seed = 15, .layout = PageLayout::kSite, .playSpeed = 10, .playTime = 0});
+  PlaySession session(
+      Play({.seed = 15, .layout = PageLayout::kSite, .playSpeed = 10, .playTime = 0}));
   StartAutoPlay(session);
-  EXPECT_EQ(session.desktop.TimerPeriod(kPlayTimeLimitTimer), 3'600'000);
-  session.Run(3'600'000, [&] { return !session.tavlo.flags.alwaysPlayAgain; });
+  EXPECT_EQ(session.desktop.TimerPeriod(kPlayTimeLimitTimer), kHourMs);
+  if (kHourPausedMs > 0) {  // short play: most of the hour passes paused, mid-game
+    ASSERT_TRUE(RunUntilPlayed(session, 30'000));
+    session.desktop.SetMinimised(session.host.Window(), true);
+    session.Run(kHourPausedMs);
+    session.desktop.SetMinimised(session.host.Window(), false);
+  }
+  session.Run(kHourMs, [&] { return !session.tavlo.flags.alwaysPlayAgain; });
   ASSERT_FALSE(session.tavlo.flags.alwaysPlayAgain);
   const int gamesAtLimit = session.GamesFinished();
   ASSERT_TRUE(session.PlayGames(1, kGameLimitMs));
@@ -119,14 +140,14 @@ TEST(AutoPlay, PlayTimeLimitFinishesTheGameThenStopsAndAFreshStartGivesAFullPeri
   session.Run(600);
   EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
   EXPECT_TRUE(session.tavlo.flags.alwaysPlayAgain);
-  EXPECT_EQ(session.desktop.TimerPeriod(kPlayTimeLimitTimer), 3'600'000);
+  EXPECT_EQ(session.desktop.TimerPeriod(kPlayTimeLimitTimer), kHourMs);
   EXPECT_TRUE(session.PlayGames(1, kGameLimitMs));
   EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());  // on into the next game
   EXPECT_EQ(session.host.StrayClicks(), 0);
 }
 
 TEST(AutoPlay, WatchdogStopsOnAStillHoldButNotOnTheButtonOrAMovingHold) {
-  PlaySession session({.seed = 16, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 16, .layout = PageLayout::kSite}));
   StartAutoPlay(session);
   const Point free{1500, 1000};
 
@@ -165,7 +186,7 @@ TEST(AutoPlay, WatchdogStopsOnAStillHoldButNotOnTheButtonOrAMovingHold) {
 }
 
 TEST(AutoPlay, AMinimisedGameIsAPauseThatIsExplainedAndPlayGoesOnWhenRestored) {
-  PlaySession session({.seed = 19, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 19, .layout = PageLayout::kSite}));
   StartAutoPlay(session);
   ASSERT_TRUE(RunUntilPlayed(session, 30'000));
   session.desktop.SetMinimised(session.host.Window(), true);
@@ -186,7 +207,7 @@ TEST(AutoPlay, AMinimisedGameIsAPauseThatIsExplainedAndPlayGoesOnWhenRestored) {
 }
 
 TEST(AutoPlay, StopsWhenTheGameWindowIsClosed) {
-  PlaySession session({.seed = 17, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 17, .layout = PageLayout::kSite}));
   StartAutoPlay(session);
   session.Run(5000);
   session.desktop.DestroyWindow(session.host.Window());
@@ -201,7 +222,7 @@ TEST(AutoPlay, StopsWhenTheGameWindowIsClosed) {
 }
 
 TEST(AutoPlay, BringsTheGameBackToTheFrontAfterTheGrace) {
-  PlaySession session({.seed = 18, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 18, .layout = PageLayout::kSite}));
   StartAutoPlay(session);
   const WindowHandle other =
       session.desktop.CreateWindow({"Notepad", "Untitled - Notepad", {1200, 500, 1700, 900}});
@@ -214,7 +235,7 @@ TEST(AutoPlay, BringsTheGameBackToTheFrontAfterTheGrace) {
 }
 
 TEST(AutoPlay, PausesWhileTheBugReportFormIsOpen) {
-  PlaySession session({.seed = 19, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 19, .layout = PageLayout::kSite}));
   session.Run(1500);
   const WindowHandle form =
       session.desktop.CreateWindow({"libBRDlg", "Send Bug Report", {1300, 600, 1700, 900}});
@@ -227,7 +248,7 @@ TEST(AutoPlay, PausesWhileTheBugReportFormIsOpen) {
 }
 
 TEST(AutoPlay, PressesTheSitesPromptsAndLeavesTheLobbyAlone) {
-  PlaySession session({.seed = 20, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 20, .layout = PageLayout::kSite}));
   StartAutoPlay(session);
   for (const SiteDialog dialog :
        {SiteDialog::kContinue, SiteDialog::kContinueGame, SiteDialog::kBackToGame}) {
@@ -247,7 +268,7 @@ TEST(AutoPlay, PressesTheSitesPromptsAndLeavesTheLobbyAlone) {
 }
 
 TEST(Monitoring, AlwaysHintShowsTheEnginesMoveWithoutPlayingIt) {
-  PlaySession session({.seed = 23, .layout = PageLayout::kSite});
+  PlaySession session(Play({.seed = 23, .layout = PageLayout::kSite}));
   session.Run(1500);  // the invitation: its button is the hint
   EXPECT_EQ(session.window.LastHints(), HintList{kPlayRobotButton});
   session.PressPlayHint();  // one move: PLAY ROBOT
@@ -275,8 +296,8 @@ TEST(Monitoring, AlwaysHintShowsTheEnginesMoveWithoutPlayingIt) {
 
 TEST(Monitoring, ShowHintAndPlayHintOnDemand) {
   // A slow opponent: its turns are long enough to press "Play Hint" in.
-  PlaySession session(
-      {.seed = 24, .layout = PageLayout::kSite, .alwaysHint = false, .opponentThinkMs = 10'000});
+  PlaySession session(Play(
+      {.seed = 24, .layout = PageLayout::kSite, .alwaysHint = false, .opponentThinkMs = 10'000}));
   session.Run(1500);
   session.PressPlayHint();  // PLAY ROBOT
   session.Run(30'000, [&] { return session.game.ToMove() == 0; });
@@ -314,8 +335,8 @@ namespace {
 
 // One test a page, so that the two can run side by side.
 void SurvivesFaultsInjectedAtRandom(unsigned seed, PageLayout layout) {
-  PlaySession session({.seed = seed, .layout = layout});
-  PlayFaults faults(session, seed);
+  PlaySession session(Play({.seed = seed, .layout = layout}));
+  PlayFaults faults(session, seed, kFaultPace);
   session.everySlice = [&] { faults.Step(); };
   StartAutoPlay(session);
   session.Run(kGameLimitMs,
@@ -338,7 +359,7 @@ TEST(AutoPlay, SurvivesFaultsInjectedAtRandomOnTheSitePage) {
 }
 
 TEST(AutoPlay, PlaysNothingFromAReadItDoubtsAndPlaysOnOnceTheCardsReadAgain) {
-  PlaySession session({.seed = 25, .layout = PageLayout::kSite, .opponentThinkMs = 4000});
+  PlaySession session(Play({.seed = 25, .layout = PageLayout::kSite, .opponentThinkMs = 4000}));
   StartAutoPlay(session);
   // Wait for the opponent's turn, then lay a note over the rank of the user's third card.
   ASSERT_TRUE(RunUntilPlayed(session, 30'000));
