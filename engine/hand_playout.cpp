@@ -74,7 +74,7 @@ bool PlayTurn(PlayoutTable& table, int seat, int& points) {
   const Throw chosen = PolicyThrow(hand, taken);
   hand &= ~BitOf(chosen.card);
   table.pileTop = chosen.card;
-  if (chosen.deadwood == 0) {
+  if (chosen.deadwood <= table.knockAt[seat]) {
     points = SettleKnock(seat, hand, table.hands[1 - seat]);
     return true;
   }

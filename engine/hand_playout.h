@@ -12,6 +12,8 @@ struct PlayoutTable {
   std::array<signed char, kDeckSize> stock{};
   int stockSize = 0;
   int pileTop = -1;  // the card on top of the discard pile, -1 for none
+  // The deadwood at or under which each seat's policy knocks after its throw; 0 for gin only.
+  std::array<int, 2> knockAt{};
 };
 
 // Points of a knock or gin by `knocker` with ten cards against the defender's ten, from seat
@@ -20,8 +22,8 @@ int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand);
 
 // Ends `seat`'s turn with throwing `card` (the hand holds eleven cards), knocking when asked, and
 // plays the rest of the hand out with a fast policy in both seats: take a pile card that melds,
-// else draw; throw for the least deadwood; end the hand only with gin. Playing on is thus valued
-// as a race to gin, which a knock now must beat: a knock-early opponent is not counted on to
-// knock into a low hand, and an opponent holding out for gin is not taken for one that knocks.
-// Returns the hand's points from seat 0's side; 0 for a hand that runs out of stock.
+// else draw; throw for the least deadwood; go out as soon as the throw leaves the seat's
+// `knockAt` or less. With `knockAt` at the knock limit a seat plays as a knock-early player does;
+// at zero the hand is a race to gin. Returns the hand's points from seat 0's side; 0 for a hand
+// that runs out of stock.
 int ThrowAndPlayOut(PlayoutTable table, int seat, int card, bool knock);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/draw_outlook.h"
@@ -10,7 +11,10 @@
 
 namespace {
 
-constexpr int kMaxSamples = 48;
+// Dealings of the hidden cards in one weighing of moves.
+constexpr int kMaxSamples = 200;
+// The throws weighed by playing out, the best by the outlook for the next draw first.
+constexpr int kThrowCandidates = 4;
 // How much better than the stock the pile card must leave the hand to be taken, in points.
 constexpr double kTakeMargin = 2.0;
 
@@ -22,6 +26,12 @@ struct Option {
   double points = 0;
 };
 
+// The deadwood at or under which each seat goes out in one weighing's playouts.
+struct PlayoutKnocks {
+  int ours = 0;
+  int theirs = 0;
+};
+
 class StrongDecision {
  public:
   StrongDecision(const SearchInputs& in, std::uint64_t seed)
@@ -30,12 +40,13 @@ class StrongDecision {
   void Decide(SearchOutcome& outcome);
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   bool Shows(int position) const { return IsSet(in_.record, position); }
   int KnockLimit() const { return Shows(kKnockLimitZero) ? 0 : in_.knockLimit; }
   void DrawOptions();
   void ThrowOptions();
-  void Sample();
-  double Evaluate(const Option& option, const PlayoutTable& table) const;
+  Option Weigh(std::vector<Option> options, PlayoutKnocks knocks);
   Point CardPoint(int id) const;
   void Answer(const Option& best, SearchOutcome& outcome) const;
 
@@ -44,7 +55,9 @@ class StrongDecision {
   SampleRandom random_;
   CardBits hand_;
   int upcard_ = -1;
+  Clock::time_point deadline_;
   std::vector<Option> options_;
+  std::optional<Option> knock_;  // a knock within the limit, weighed against the best throw
 };
 
 // Takes the pile card when it leaves a better hand than the stock can be expected to.
@@ -69,16 +82,15 @@ void StrongDecision::DrawOptions() {
   options_.push_back({other});
 }
 
-// Throws the card that leaves the best outlook for the next draw. A knock with the least
-// deadwood is weighed against it by sampling: the exact result of the knock against each dealt
-// opponent hand, against playing on.
+// The throws with the best outlook for the next draw, and a knock with the least deadwood when
+// the limit allows one.
 void StrongDecision::ThrowOptions() {
   if (!Shows(kKnockButton) && !Shows(kKnockLimitZero))
     return;
   const int keep = CardId(in_.lastTaken);
   const std::array<double, kDeckSize> nextOdds = belief_.NextStockOdds();
-  int bestThrow = -1, knockThrow = -1, knockDeadwood = 0;
-  double bestOutlook = 0;
+  int knockThrow = -1, knockDeadwood = 0;
+  std::vector<std::pair<double, int>> outlooks;  // expected deadwood, card thrown
   for (CardBits rest = hand_; rest != 0; rest &= rest - 1) {
     const int card = LowestCard(rest);
     if (card == keep)
@@ -93,39 +105,39 @@ void StrongDecision::ThrowOptions() {
       knockDeadwood = left;
       knockThrow = card;
     }
-    const double outlook = ExpectedDeadwoodAfterDraw(ten, nextOdds);
-    if (bestThrow < 0 || outlook < bestOutlook) {
-      bestThrow = card;
-      bestOutlook = outlook;
-    }
+    outlooks.push_back({ExpectedDeadwoodAfterDraw(ten, nextOdds), card});
   }
-  if (bestThrow < 0)
+  if (outlooks.empty())
     return;
-  options_.push_back({Move::kThrow, bestThrow});
+  std::stable_sort(outlooks.begin(), outlooks.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const int candidates = std::min(kThrowCandidates, static_cast<int>(outlooks.size()));
+  for (int i = 0; i < candidates; ++i)
+    options_.push_back({Move::kThrow, outlooks[i].second});
   if (Shows(kKnockButton) && KnockLimit() > 0 && knockDeadwood <= KnockLimit())
-    options_.push_back({Move::kKnock, knockThrow});
+    knock_ = Option{Move::kKnock, knockThrow};
 }
 
-double StrongDecision::Evaluate(const Option& option, const PlayoutTable& table) const {
-  return ThrowAndPlayOut(table, 0, option.card, option.move == Move::kKnock);
-}
-
-void StrongDecision::Sample() {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
+// Plays every option out on the same dealings of the hidden cards and returns the one with the
+// most points, each dealing counted by its weight.
+Option StrongDecision::Weigh(std::vector<Option> options, PlayoutKnocks knocks) {
   HiddenDeal deal;
   PlayoutTable table;
+  table.knockAt = {knocks.ours, knocks.theirs};
   for (int sample = 0; sample < kMaxSamples; ++sample) {
-    if (in_.strongBudgetMs > 0 && sample > 0 && Clock::now() >= deadline)
+    if (in_.strongBudgetMs > 0 && sample > 0 && Clock::now() >= deadline_)
       break;
     belief_.Deal(random_, deal);
     table.hands = {hand_, deal.opponent};
     table.stock = deal.stock;
     table.stockSize = deal.stockSize;
     table.pileTop = upcard_;
-    for (Option& option : options_)
-      option.points += deal.weight * Evaluate(option, table);
+    for (Option& option : options)
+      option.points +=
+          deal.weight * ThrowAndPlayOut(table, 0, option.card, option.move == Move::kKnock);
   }
+  return *std::max_element(options.begin(), options.end(),
+                           [](const Option& a, const Option& b) { return a.points < b.points; });
 }
 
 Point StrongDecision::CardPoint(int id) const {
@@ -171,12 +183,18 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
     ThrowOptions();
   if (options_.empty())
     return;
-  if (options_.size() > 1)
-    Sample();
-  const auto best =
-      std::max_element(options_.begin(), options_.end(),
-                       [](const Option& a, const Option& b) { return a.points < b.points; });
-  Answer(*best, outcome);
+  deadline_ = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
+  // A throw is weighed against an opponent who goes out as soon as the limit allows, as our own
+  // playouts do: what a throw risks is handing over the card that lets it knock, and what it
+  // gains is a hand that knocks sooner. The knock is weighed against playing on as a race to gin,
+  // so that it is not made merely because the opponent is taken to knock soon: against a player
+  // holding out for gin that knocks into undercuts.
+  Option best = options_.size() > 1 ? Weigh(options_, {KnockLimit(), KnockLimit()}) : options_[0];
+  if (knock_) {
+    best.points = 0;
+    best = Weigh({best, *knock_}, {0, 0});
+  }
+  Answer(best, outcome);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "engine/hand_playout.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/search_table.h"
+
+using namespace search_table;
+
+namespace {
+
+CardBits Bits(const std::string& cards) {
+  return BitsOf(Cards(cards));
+}
+
+int Id(const char* card) {
+  return CardId(Cards(card)[0]);
+}
+
+}  // namespace
+
+// We throw the king of diamonds, which melds with nothing the opponent holds; the opponent draws
+// 2C, throws KC and holds three runs and the two. A seat that goes out at the limit knocks on 2
+// against our 69 (7S laid off on its spades); one playing for gin throws on, and with two cards
+// left in the stock the hand is void.
+TEST(HandPlayout, EachSeatGoesOutAtItsOwnKnockDeadwood) {
+  PlayoutTable table;
+  table.hands = {Bits("KD QS JD 9C 8H 7S 5D 4C 3C TS JH"), Bits("AH 2H 3H 4S 5S 6S 7D 8D 9D KC")};
+  const char* stock[] = {"6C", "7C", "2C"};  // the top card last
+  for (const char* card : stock)
+    table.stock[table.stockSize++] = static_cast<signed char>(Id(card));
+  const struct Case {
+    const char* name;
+    std::array<int, 2> knockAt;
+    int points;
+  } cases[] = {
+      {"the opponent knocks as soon as it may", {0, 10}, -67},
+      {"a limit of 2 is enough", {0, 2}, -67},
+      {"the opponent plays for gin", {0, 0}, 0},
+      {"our own limit does not make the opponent knock", {10, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.knockAt = c.knockAt;
+    EXPECT_EQ(ThrowAndPlayOut(table, 0, Id("KD"), false), c.points);
+  }
+}
