@@ -1,6 +1,7 @@
 #include "engine/strong_search.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -26,12 +27,6 @@ struct Option {
   double points = 0;
 };
 
-// The deadwood at or under which each seat goes out in one weighing's playouts.
-struct PlayoutKnocks {
-  int ours = 0;
-  int theirs = 0;
-};
-
 class StrongDecision {
  public:
   StrongDecision(const SearchInputs& in, std::uint64_t seed)
@@ -46,7 +41,8 @@ class StrongDecision {
   int KnockLimit() const { return Shows(kKnockLimitZero) ? 0 : in_.knockLimit; }
   void DrawOptions();
   void ThrowOptions();
-  Option Weigh(std::vector<Option> options, PlayoutKnocks knocks);
+  // `knockAt`: where each seat goes out in the playouts, as PlayoutTable::knockAt.
+  Option Weigh(std::vector<Option> options, std::array<int, 2> knockAt);
   Point CardPoint(int id) const;
   void Answer(const Option& best, SearchOutcome& outcome) const;
 
@@ -120,10 +116,10 @@ void StrongDecision::ThrowOptions() {
 
 // Plays every option out on the same dealings of the hidden cards and returns the one with the
 // most points, each dealing counted by its weight.
-Option StrongDecision::Weigh(std::vector<Option> options, PlayoutKnocks knocks) {
+Option StrongDecision::Weigh(std::vector<Option> options, std::array<int, 2> knockAt) {
   HiddenDeal deal;
   PlayoutTable table;
-  table.knockAt = {knocks.ours, knocks.theirs};
+  table.knockAt = knockAt;
   for (int sample = 0; sample < kMaxSamples; ++sample) {
     if (in_.strongBudgetMs > 0 && sample > 0 && Clock::now() >= deadline_)
       break;

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/search_table.h"
-
-using namespace search_table;
+#include "tests/engine/test_cards.h"
 
 namespace {
 
