@@ -69,8 +69,11 @@ void DeckKnowledge::UpdateCardKnowledge(const TableRecord& record, CardSource& s
 void DeckKnowledge::UpdateCardKnowledge(const TableRecord& record, const CardList& hand,
                                         const PileRead& pile) {
   // Step 1.
-  if (IsSet(record, kNewDeal))
+  if (IsSet(record, kNewDeal)) {
+    NoteHandOver();
     ForgetDeal();
+  }
+  lastRecord_ = record;
   // Step 2.
   memory_.myHand = hand;
   // Step 3.
@@ -102,6 +105,16 @@ void DeckKnowledge::UpdateCardKnowledge(const TableRecord& record, const CardLis
     for (CCard& card : memory_.myHand)
       card.helpsOpponent = HelpListHolds(card) ? 1 : 0;
   }
+}
+
+// The deal just ended, as its last read left it: the opponent ended it when it was to move.
+void DeckKnowledge::NoteHandOver() {
+  if (memory_.myHand.empty())
+    return;  // no read of the deal
+  HandOver hand;
+  hand.opponentWentOut = !IsSet(lastRecord_, kBrightStrip);
+  hand.opponentThrows = static_cast<int>(memory_.opponentDiscards.size());
+  memory_.opponentStyle.AddHand(hand);
 }
 
 void DeckKnowledge::ForgetDeal() {

@@ -38,6 +38,7 @@ class DeckKnowledge {
   bool OpeningLatch() const { return openingLatch_; }
 
  private:
+  void NoteHandOver();
   void ForgetDeal();
   void MarkHandInDeck();
   void CollectOpponentDiscards();
@@ -64,4 +65,6 @@ class DeckKnowledge {
   // never entered the discard history, so when it comes back on top it is no new discard but
   // the sign that the card above it was taken.
   CCard coveredUpcard_;
+  // The last read's record: whose turn it was when a deal ended tells who ended it.
+  TableRecord lastRecord_ = BlankRecord();
 };

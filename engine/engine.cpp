@@ -28,6 +28,7 @@ SearchInputs Engine::CaptureInputs(const TableMemory& memory, const TableRecord&
   in.discardHistory = memory.discardHistory;
   in.opponentTaken = memory.opponentTaken;
   in.opponentDiscards = memory.opponentDiscards;
+  in.opponentKnocksEarly = memory.opponentStyle.KnocksEarlyOdds();
   return in;
 }
 

@@ -18,6 +18,9 @@ constexpr int kMaxSamples = 200;
 constexpr int kThrowCandidates = 4;
 // How much better than the stock the pile card must leave the hand to be taken, in points.
 constexpr double kTakeMargin = 2.0;
+// How sure the game's finished hands must make the opponent's way of going out before the
+// playouts deal the opponent that way alone.
+constexpr double kStyleShown = 0.6;
 
 enum class Move { kTakeUpcard, kDrawStock, kPass, kThrow, kKnock };
 
@@ -180,15 +183,27 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
   if (options_.empty())
     return;
   deadline_ = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
-  // A throw is weighed against an opponent who goes out as soon as the limit allows, as our own
-  // playouts do: what a throw risks is handing over the card that lets it knock, and what it
-  // gains is a hand that knocks sooner. The knock is weighed against playing on as a race to gin,
-  // so that it is not made merely because the opponent is taken to knock soon: against a player
-  // holding out for gin that knocks into undercuts.
-  Option best = options_.size() > 1 ? Weigh(options_, {KnockLimit(), KnockLimit()}) : options_[0];
-  if (knock_) {
-    best.points = 0;
-    best = Weigh({best, *knock_}, {0, 0});
+  const int limit = KnockLimit();
+  Option best;
+  const double knocksEarly = in_.opponentKnocksEarly;
+  if (knocksEarly >= kStyleShown || knocksEarly <= 1 - kStyleShown) {
+    // The finished hands have shown how the opponent goes out: deal it that way, and weigh the
+    // knock with the throws.
+    if (knock_)
+      options_.push_back(*knock_);
+    const int theirs = knocksEarly >= kStyleShown ? limit : 0;
+    best = options_.size() > 1 ? Weigh(options_, {limit, theirs}) : options_[0];
+  } else {
+    // Until then, a throw is weighed against an opponent who goes out as soon as the limit
+    // allows, as our own playouts do: what a throw risks is handing over the card that lets it
+    // knock, and what it gains is a hand that knocks sooner. The knock is weighed against
+    // playing on as a race to gin, so that it is not made merely because the opponent is taken
+    // to knock soon: against a player holding out for gin that knocks into undercuts.
+    best = options_.size() > 1 ? Weigh(options_, {limit, limit}) : options_[0];
+    if (knock_) {
+      best.points = 0;
+      best = Weigh({best, *knock_}, {0, 0});
+    }
   }
   Answer(best, outcome);
 }

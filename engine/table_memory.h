@@ -4,6 +4,7 @@
 
 #include "base/rgb_image.h"
 #include "engine/card.h"
+#include "engine/opponent_style.h"
 #include "engine/table_record.h"
 
 using DeckKnowledgeTable = std::array<CCard, kDeckSize>;
@@ -27,7 +28,9 @@ struct TableMemory {
   int knockLimit = 0;
   DeckKnowledgeTable deck = FreshDeckKnowledge();
   std::array<RgbImage, kRecordLength> actionImages;  // kept for the life of the process
+  // What this game's finished hands showed of the opponent; kept from deal to deal.
+  OpponentStyle opponentStyle;
 
-  // A new deal: forget the deal, keep the action images.
+  // A new deal: forget the deal, keep the action images and the opponent's style.
   void ResetForNewDeal();
 };

@@ -387,3 +387,24 @@ TEST_F(DeckKnowledgeTest, GarbageReadsLeaveTheDeckSound) {
 }
 
 }  // namespace
+
+// Whose turn the deal's last read showed tells who ended the deal: the opponent, after throwing
+// four cards, when it was to move; the user when the strip under the hand was bright.
+TEST_F(DeckKnowledgeTest, ADealsEndTellsTheOpponentsWayOfGoingOut) {
+  for (const bool opponentToMove : {true, false}) {
+    SCOPED_TRACE(opponentToMove ? "the opponent ended the deal" : "the user ended the deal");
+    memory.opponentStyle = {};
+    Read(kHand, "QD", {kNewDeal});
+    for (const char* thrown : {"8C", "7H", "6D", "KS"})
+      Read(kHand, thrown, {kStockPile});
+    if (!opponentToMove)
+      Read(kHand + " AD", "KS", {kStockPile, kBrightStrip});
+    EXPECT_DOUBLE_EQ(memory.opponentStyle.KnocksEarlyOdds(), 0.5);  // nothing known mid-deal
+
+    Read(kHand, "JC", {kNewDeal});
+    if (opponentToMove)
+      EXPECT_GT(memory.opponentStyle.KnocksEarlyOdds(), 0.5);
+    else
+      EXPECT_LT(memory.opponentStyle.KnocksEarlyOdds(), 0.5);
+  }
+}

@@ -56,23 +56,28 @@ TEST(StrongSearch, DecidesTheMovesThatNeedNoWeighing) {
   }
 }
 
-// A knock on 2H 3D 4C (9 points) against playing on for a lower count: weighed by sampling, the
-// same seed gives the same move, and a time budget still ends with a move.
+// A knock on 2H 3D 4C (9 points) against playing on for a lower count: weighed by sampling
+// whatever the game has shown of the opponent's style, the same seed gives the same move, and a
+// time budget still ends with a move.
 TEST(StrongSearch, WeighsAKnockBySamplingAndRepeatsForTheSameSeed) {
-  SearchInputs in =
-      Strong(Table("2S 3S 4S 5D 6D 7D 8D 2H 4C 3D TH", MakeRecord({kKnockButton, kBrightStrip})));
-  in.opponentTaken = Cards("5C");
-  in.opponentDiscards = Cards("QD 9H");
-  in.discardHistory = Cards("QD 9H");
-  const SearchOutcome first = SearchOnce(in, 7);
-  EXPECT_TRUE(first.result0 == kKnock || first.result0.y == Slot(0).y) << first.result0.x;
-  for (int again = 0; again < 3; ++again) {
-    const SearchOutcome repeat = SearchOnce(in, 7);
-    EXPECT_EQ(repeat.result0, first.result0);
-    EXPECT_EQ(repeat.result1, first.result1);
+  for (const double knocksEarly : {0.5, 0.9, 0.1}) {
+    SCOPED_TRACE(knocksEarly);
+    SearchInputs in =
+        Strong(Table("2S 3S 4S 5D 6D 7D 8D 2H 4C 3D TH", MakeRecord({kKnockButton, kBrightStrip})));
+    in.opponentTaken = Cards("5C");
+    in.opponentDiscards = Cards("QD 9H");
+    in.discardHistory = Cards("QD 9H");
+    in.opponentKnocksEarly = knocksEarly;
+    const SearchOutcome first = SearchOnce(in, 7);
+    EXPECT_TRUE(first.result0 == kKnock || first.result0.y == Slot(0).y) << first.result0.x;
+    for (int again = 0; again < 3; ++again) {
+      const SearchOutcome repeat = SearchOnce(in, 7);
+      EXPECT_EQ(repeat.result0, first.result0);
+      EXPECT_EQ(repeat.result1, first.result1);
+    }
+    in.strongBudgetMs = 1;
+    EXPECT_NE(SearchOnce(in, 7).result0, kNoMove);
   }
-  in.strongBudgetMs = 1;
-  EXPECT_NE(SearchOnce(in, 7).result0, kNoMove);
 }
 
 TEST(StrongSearch, LeavesTheStandardMoveWhereItDoesNotPlay) {
