@@ -45,7 +45,7 @@ struct SearchInputs {
   CardList discardHistory;
   CardList opponentTaken;
   CardList opponentDiscards;
-  // How likely the opponent is to knock as soon as it can, from the game's finished hands.
+  // How likely the opponent is to knock as soon as it can, from the hands already played.
   double opponentKnocksEarly = 0.5;
   // The strong engine's thinking time; 0 bounds it by its sample count alone, which makes its
   // decisions depend on nothing but the inputs and the seed.

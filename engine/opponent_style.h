@@ -2,8 +2,8 @@
 
 // A finished hand as the deal's last read of the card table left it.
 struct HandOver {
-  // The opponent was to move when the hand ended: it knocked or went gin (or its throw emptied
-  // the stock, which is rare).
+  // The opponent was to move when the hand ended: it knocked or went gin, or its throw left too
+  // few cards in the stock to play on.
   bool opponentWentOut = false;
   int opponentThrows = 0;  // the opponent's throws seen in the hand
 };
@@ -18,7 +18,6 @@ class OpponentStyle {
   // The odds, as a probability, that the opponent knocks as soon as it can; one half before the
   // first finished hand.
   double KnocksEarlyOdds() const;
-  bool operator==(const OpponentStyle&) const = default;
 
  private:
   double logOdds_ = 0;  // natural logarithm of knocks-early against holds-for-gin

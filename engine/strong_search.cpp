@@ -18,7 +18,7 @@ constexpr int kMaxSamples = 200;
 constexpr int kThrowCandidates = 4;
 // How much better than the stock the pile card must leave the hand to be taken, in points.
 constexpr double kTakeMargin = 2.0;
-// How sure the game's finished hands must make the opponent's way of going out before the
+// How sure the hands already played must make the opponent's way of going out before the
 // playouts deal the opponent that way alone.
 constexpr double kStyleShown = 0.6;
 

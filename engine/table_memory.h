@@ -28,7 +28,7 @@ struct TableMemory {
   int knockLimit = 0;
   DeckKnowledgeTable deck = FreshDeckKnowledge();
   std::array<RgbImage, kRecordLength> actionImages;  // kept for the life of the process
-  // What this game's finished hands showed of the opponent; kept from deal to deal.
+  // What the finished hands showed of the opponent; kept from deal to deal and game to game.
   OpponentStyle opponentStyle;
 
   // A new deal: forget the deal, keep the action images and the opponent's style.

@@ -386,8 +386,6 @@ TEST_F(DeckKnowledgeTest, GarbageReadsLeaveTheDeckSound) {
   }
 }
 
-}  // namespace
-
 // Whose turn the deal's last read showed tells who ended the deal: the opponent, after throwing
 // four cards, when it was to move; the user when the strip under the hand was bright.
 TEST_F(DeckKnowledgeTest, ADealsEndTellsTheOpponentsWayOfGoingOut) {
@@ -408,3 +406,5 @@ TEST_F(DeckKnowledgeTest, ADealsEndTellsTheOpponentsWayOfGoingOut) {
       EXPECT_LT(memory.opponentStyle.KnocksEarlyOdds(), 0.5);
   }
 }
+
+}  // namespace

@@ -6,26 +6,21 @@
 
 namespace {
 
-struct Hand {
-  bool opponentWentOut;
-  int opponentThrows;
-};
-
-double OddsAfter(const std::vector<Hand>& hands) {
+double OddsAfter(const std::vector<HandOver>& hands) {
   OpponentStyle style;
-  for (const Hand& hand : hands)
-    style.AddHand({hand.opponentWentOut, hand.opponentThrows});
+  for (const HandOver& hand : hands)
+    style.AddHand(hand);
   return style.KnocksEarlyOdds();
 }
 
 }  // namespace
 
 TEST(OpponentStyle, TellsAKnockEarlyPlayerFromAGinHolderByTheHandsItPlayed) {
-  const Hand lateOut{true, 6};
-  const Hand heldLong{false, 10};
+  const HandOver lateOut{true, 6};
+  const HandOver heldLong{false, 10};
   const struct Case {
     const char* name;
-    std::vector<Hand> hands;
+    std::vector<HandOver> hands;
     int side;  // +1 knocks early, -1 holds for gin, 0 nothing known
   } cases[] = {
       {"no hand finished yet", {}, 0},
