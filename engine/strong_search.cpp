@@ -183,27 +183,23 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
   if (options_.empty())
     return;
   deadline_ = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
+  // Once the finished hands have shown how the opponent goes out, the playouts deal it that
+  // way and weigh the knock with the throws. Until then, a throw is weighed against an opponent
+  // who goes out as soon as the limit allows, as our own playouts do: what a throw risks is
+  // handing over the card that lets it knock, and what it gains is a hand that knocks sooner.
+  // The knock is then weighed apart, against playing on as a race to gin, so that it is not made
+  // merely because the opponent is taken to knock soon: against a player holding out for gin
+  // that knocks into undercuts.
   const int limit = KnockLimit();
-  Option best;
   const double knocksEarly = in_.opponentKnocksEarly;
-  if (knocksEarly >= kStyleShown || knocksEarly <= 1 - kStyleShown) {
-    // The finished hands have shown how the opponent goes out: deal it that way, and weigh the
-    // knock with the throws.
-    if (knock_)
-      options_.push_back(*knock_);
-    const int theirs = knocksEarly >= kStyleShown ? limit : 0;
-    best = options_.size() > 1 ? Weigh(options_, {limit, theirs}) : options_[0];
-  } else {
-    // Until then, a throw is weighed against an opponent who goes out as soon as the limit
-    // allows, as our own playouts do: what a throw risks is handing over the card that lets it
-    // knock, and what it gains is a hand that knocks sooner. The knock is weighed against
-    // playing on as a race to gin, so that it is not made merely because the opponent is taken
-    // to knock soon: against a player holding out for gin that knocks into undercuts.
-    best = options_.size() > 1 ? Weigh(options_, {limit, limit}) : options_[0];
-    if (knock_) {
-      best.points = 0;
-      best = Weigh({best, *knock_}, {0, 0});
-    }
+  const bool styleShown = knocksEarly >= kStyleShown || knocksEarly <= 1 - kStyleShown;
+  const int theirs = !styleShown || knocksEarly >= kStyleShown ? limit : 0;
+  if (knock_ && styleShown)
+    options_.push_back(*knock_);
+  Option best = options_.size() > 1 ? Weigh(options_, {limit, theirs}) : options_[0];
+  if (knock_ && !styleShown) {
+    best.points = 0;
+    best = Weigh({best, *knock_}, {0, 0});
   }
   Answer(best, outcome);
 }
