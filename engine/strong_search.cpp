@@ -12,10 +12,11 @@
 
 namespace {
 
-// Dealings of the hidden cards in one weighing of moves.
-constexpr int kMaxSamples = 200;
+// Playouts in one round of weighing, shared among the options still in it: with eight throws,
+// 100 dealings each, then 200 for the better four and 400 for the better two.
+constexpr int kRoundPlayouts = 800;
 // The throws weighed by playing out, the best by the outlook for the next draw first.
-constexpr int kThrowCandidates = 4;
+constexpr int kThrowCandidates = 8;
 // How much better than the stock the pile card must leave the hand to be taken, in points.
 constexpr double kTakeMargin = 2.0;
 // How sure the hands already played must make the opponent's way of going out before the
@@ -117,26 +118,36 @@ void StrongDecision::ThrowOptions() {
     knock_ = Option{Move::kKnock, knockThrow};
 }
 
-// Plays every option out on the same dealings of the hidden cards and returns the one with the
-// most points, each dealing counted by its weight.
+// Plays the options out on the same dealings of the hidden cards, each dealing counted by its
+// weight, by rounds: each round deals afresh and keeps the better half by the points so far, so
+// that the playouts go to the options that are close, until one is left. When the budget runs
+// out, the one with the most points so far; every option still in has seen the same dealings.
 Option StrongDecision::Weigh(std::vector<Option> options, std::array<int, 2> knockAt) {
+  const auto byPoints = [](const Option& a, const Option& b) { return a.points > b.points; };
   HiddenDeal deal;
   PlayoutTable table;
   table.knockAt = knockAt;
-  for (int sample = 0; sample < kMaxSamples; ++sample) {
-    if (in_.strongBudgetMs > 0 && sample > 0 && Clock::now() >= deadline_)
-      break;
-    belief_.Deal(random_, deal);
-    table.hands = {hand_, deal.opponent};
-    table.stock = deal.stock;
-    table.stockSize = deal.stockSize;
-    table.pileTop = upcard_;
-    for (Option& option : options)
-      option.points +=
-          deal.weight * ThrowAndPlayOut(table, 0, option.card, option.move == Move::kKnock);
+  bool dealt = false, outOfTime = false;
+  while (options.size() > 1 && !outOfTime) {
+    const int samples = std::max(1, kRoundPlayouts / static_cast<int>(options.size()));
+    for (int sample = 0; sample < samples; ++sample) {
+      outOfTime = in_.strongBudgetMs > 0 && dealt && Clock::now() >= deadline_;
+      if (outOfTime)
+        break;
+      dealt = true;
+      belief_.Deal(random_, deal);
+      table.hands = {hand_, deal.opponent};
+      table.stock = deal.stock;
+      table.stockSize = deal.stockSize;
+      table.pileTop = upcard_;
+      for (Option& option : options)
+        option.points +=
+            deal.weight * ThrowAndPlayOut(table, 0, option.card, option.move == Move::kKnock);
+    }
+    std::stable_sort(options.begin(), options.end(), byPoints);
+    options.resize(outOfTime ? 1 : (options.size() + 1) / 2);
   }
-  return *std::max_element(options.begin(), options.end(),
-                           [](const Option& a, const Option& b) { return a.points < b.points; });
+  return options.front();
 }
 
 Point StrongDecision::CardPoint(int id) const {

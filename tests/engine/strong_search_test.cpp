@@ -80,6 +80,19 @@ TEST(StrongSearch, WeighsAKnockBySamplingAndRepeatsForTheSameSeed) {
   }
 }
 
+// Eight throws go into the rounds of weighing; the round that keeps the better half must end on
+// a high card that breaks nothing, never on a card out of a meld.
+TEST(StrongSearch, WeighsTheThrowsDownToOneThatBreaksNoMeld) {
+  const SearchInputs in = Strong(Table("2S 3S 4S 5D 6D 7D 8D 9H 9C KH QC",
+                                       MakeRecord({kKnockButton, kBrightStrip, kStockPile})));
+  for (const unsigned seed : {3u, 7u}) {
+    SCOPED_TRACE(seed);
+    const SearchOutcome out = SearchOnce(in, seed);
+    EXPECT_TRUE(out.result0 == Slot(9) || out.result0 == Slot(10)) << out.result0.x;
+    EXPECT_EQ(out.result1, kNoMove);
+  }
+}
+
 TEST(StrongSearch, LeavesTheStandardMoveWhereItDoesNotPlay) {
   for (const bool acesHigh : {true, false}) {
     SCOPED_TRACE(acesHigh ? "aces high: the standard engine plays" : "a card read twice");
