@@ -108,6 +108,30 @@ CardBits BestMelds(CardBits cards, std::array<CardBits, 4>& melds, int& meldCoun
   return deadwood;
 }
 
+// Throwing a card can lower the hand's least deadwood by at most the card's value: the melds of the
+// hand without it are melds of the whole hand. So the cards are tried from the most worth down,
+// and the search ends when no card left can beat the best throw found.
+LeastDeadwoodThrow ThrowForLeastDeadwood(CardBits hand, CardBits kept) {
+  constexpr int kHighestValue = 10;
+  CardBits tens = 0;
+  for (int rank = kHighestValue; rank <= kCardRanks; ++rank)
+    tens |= RankBits(rank);
+  const int whole = Least(hand, 0);
+  LeastDeadwoodThrow best;
+  for (int value = kHighestValue; value >= 1; --value) {
+    const CardBits worth = value == kHighestValue ? tens : RankBits(value);
+    for (CardBits rest = hand & ~kept & worth; rest != 0; rest &= rest - 1) {
+      if (best.card >= 0 && whole - value >= best.deadwood)
+        return best;
+      const int card = LowestCard(rest);
+      const int left = Least(hand & ~BitOf(card), 0);
+      if (best.card < 0 || left < best.deadwood)
+        best = {card, left};
+    }
+  }
+  return best;
+}
+
 bool MeldsWith(CardBits cards, int id) {
   if (CardCount(cards & RankBits(RankOf(id)) & ~BitOf(id)) >= 2)
     return true;

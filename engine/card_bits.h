@@ -48,5 +48,13 @@ int LeastDeadwood(CardBits cards, CardBits free = 0);
 // One split that leaves the least deadwood: its melds, and the deadwood as the return value.
 CardBits BestMelds(CardBits cards, std::array<CardBits, 4>& melds, int& meldCount);
 
+// The throw from `hand` that leaves the least deadwood, never one of `kept`; of throws that leave
+// the same, the card worth most, then the lowest id. Card -1 when every card is kept.
+struct LeastDeadwoodThrow {
+  int card = -1;
+  int deadwood = 0;
+};
+LeastDeadwoodThrow ThrowForLeastDeadwood(CardBits hand, CardBits kept = 0);
+
 // Whether the card forms a meld with two or more of the cards.
 bool MeldsWith(CardBits cards, int id);

@@ -34,44 +34,21 @@ CardBits LayableCards(CardBits defender, const std::array<CardBits, 4>& melds, i
   return layable;
 }
 
-// The card the policy throws from eleven cards (never `keep`, the card taken from the pile), and
-// the deadwood it leaves.
-struct Throw {
-  int card = -1;
-  int deadwood = 0;
-};
-
-Throw PolicyThrow(CardBits hand, int keep) {
-  Throw best;
-  for (CardBits rest = hand; rest != 0; rest &= rest - 1) {
-    const int card = LowestCard(rest);
-    if (card == keep)
-      continue;
-    const int left = LeastDeadwood(hand & ~BitOf(card));
-    if (best.card < 0 || left < best.deadwood ||
-        (left == best.deadwood && ValueOf(card) > ValueOf(best.card))) {
-      best.card = card;
-      best.deadwood = left;
-    }
-  }
-  return best;
-}
-
 // The seat's turn from its draw to its throw: the policy's draw and throw, and gin when the
 // throw leaves no deadwood. Returns true when the hand ended, with its points in `points`.
 bool PlayTurn(PlayoutTable& table, int seat, int& points) {
   CardBits& hand = table.hands[seat];
-  int taken = -1;
+  CardBits taken = 0;  // never thrown back in the same turn
   if (table.pileTop >= 0 && MeldsWith(hand, table.pileTop)) {
-    taken = table.pileTop;
-    hand |= BitOf(taken);
+    taken = BitOf(table.pileTop);
+    hand |= taken;
   } else if (table.stockSize > 0) {
     hand |= BitOf(table.stock[--table.stockSize]);
   } else {
     points = 0;
     return true;
   }
-  const Throw chosen = PolicyThrow(hand, taken);
+  const LeastDeadwoodThrow chosen = ThrowForLeastDeadwood(hand, taken);
   hand &= ~BitOf(chosen.card);
   table.pileTop = chosen.card;
   if (chosen.deadwood <= table.knockAt[seat]) {

@@ -116,16 +116,7 @@ void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
     for (int skip = random.Below(CardCount(pool)); skip > 0; --skip)
       drawn &= drawn - 1;
     hand |= BitOf(LowestCard(drawn));
-    int thrown = -1, least = 0;
-    for (CardBits rest = hand & ~knownOpponent_; rest != 0; rest &= rest - 1) {
-      const int card = LowestCard(rest);
-      const int left = LeastDeadwood(hand & ~BitOf(card));
-      if (thrown < 0 || left < least || (left == least && ValueOf(card) > ValueOf(thrown))) {
-        thrown = card;
-        least = left;
-      }
-    }
-    hand &= ~BitOf(thrown);
+    hand &= ~BitOf(ThrowForLeastDeadwood(hand, knownOpponent_).card);
   }
   deal.opponent = hand;
   deal.weight = AgreementWithLastThrow(hand);

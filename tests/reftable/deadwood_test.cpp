@@ -121,10 +121,10 @@ TEST(FormsMeld, NeedsTwoPartnersOfTheCard) {
   EXPECT_FALSE(FormsMeld(Mask("QH KH"), C("AH")));
 }
 
-// The strong engine counts deadwood and settles knocks on bits of its own, for speed; the
-// table's exact rules are the yardstick. The engine's knocker shows the first best split and the
-// defender's layoffs are laid greedily, so its settlement of a knock may differ from the table's
-// in a few hands.
+// The strong engine counts deadwood, chooses the playouts' throws and settles knocks on bits of
+// its own, for speed; the table's exact rules are the yardstick. The engine's knocker shows the
+// first best split and the defender's layoffs are laid greedily, so its settlement of a knock may
+// differ from the table's in a few hands.
 TEST(EngineCardBits, AgreeWithTheTablesRules) {
   // Knockers from low cards of two suits and a bit of a third: most such hands may knock.
   std::vector<TableCard> low, deck;
@@ -151,6 +151,26 @@ TEST(EngineCardBits, AgreeWithTheTablesRules) {
     ASSERT_EQ(DeadwoodPoints(BestMelds(knocker, melds, meldCount)), MinDeadwood(knocker));
     for (int i = 0; i < meldCount; ++i)
       ASSERT_TRUE(IsMeld(CardsOf(melds[i])));
+    if (!Holds(knocker, outside)) {
+      // The playouts' throw from eleven cards, keeping the pile card taken in half the trials.
+      const CardMask eleven = knocker | Bit(outside);
+      const CardMask kept = trial % 2 == 0 ? Bit(outside) : 0;
+      int card = -1, left = 0;
+      for (int id = 0; id < kTableDeckSize; ++id) {
+        const CardMask one = CardMask{1} << id;
+        if ((eleven & ~kept & one) == 0)
+          continue;
+        const int after = MinDeadwood(eleven & ~one);
+        if (card < 0 || after < left ||
+            (after == left && PointsOf(one) > PointsOf(CardMask{1} << card))) {
+          card = id;
+          left = after;
+        }
+      }
+      const LeastDeadwoodThrow fast = ThrowForLeastDeadwood(eleven, kept);
+      ASSERT_EQ(fast.card, card) << Text(CardsOf(eleven));
+      ASSERT_EQ(fast.deadwood, left);
+    }
 
     if (MinDeadwood(knocker) > 10)
       continue;
