@@ -20,6 +20,9 @@ constexpr double kThrownFarRun = 0.85;
 constexpr double kLeftSameRank = 0.55;
 constexpr double kLeftNearRun = 0.55;
 constexpr double kLeftFarRun = 0.8;
+// The opponent takes a pile card only to meld it: a dealt hand that leaves a card it was seen to
+// take outside its melds is dealt again, up to this many times.
+constexpr int kRedealsForTakenCards = 4;
 // How much less likely a dealt hand is for each unmatched card it keeps above the opponent's
 // last throw.
 constexpr double kAboveLastThrow = 0.1;
@@ -104,6 +107,20 @@ CardBits HiddenCardBelief::DealOpponent(SampleRandom& random) const {
 }
 
 void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
+  CardBits hand = DealAndReplay(random);
+  for (int redeal = 0; redeal < kRedealsForTakenCards && !MeldsTakenCards(hand); ++redeal)
+    hand = DealAndReplay(random);
+  deal.opponent = hand;
+  deal.weight = AgreementWithLastThrow(hand);
+  int count = 0;
+  for (CardBits rest = unseen_ & ~hand; rest != 0; rest &= rest - 1)
+    deal.stock[count++] = static_cast<signed char>(LowestCard(rest));
+  for (int i = count - 1; i > 0; --i)
+    std::swap(deal.stock[i], deal.stock[random.Below(i + 1)]);
+  deal.stockSize = count;
+}
+
+CardBits HiddenCardBelief::DealAndReplay(SampleRandom& random) const {
   CardBits hand = DealOpponent(random);
   // The dealt hand plays some of the opponent's turns again: it draws an unseen card and throws
   // the card that leaves the least deadwood, keeping the cards the opponent was seen to take.
@@ -118,14 +135,13 @@ void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
     hand |= BitOf(LowestCard(drawn));
     hand &= ~BitOf(ThrowForLeastDeadwood(hand, knownOpponent_).card);
   }
-  deal.opponent = hand;
-  deal.weight = AgreementWithLastThrow(hand);
-  int count = 0;
-  for (CardBits rest = unseen_ & ~hand; rest != 0; rest &= rest - 1)
-    deal.stock[count++] = static_cast<signed char>(LowestCard(rest));
-  for (int i = count - 1; i > 0; --i)
-    std::swap(deal.stock[i], deal.stock[random.Below(i + 1)]);
-  deal.stockSize = count;
+  return hand;
+}
+
+bool HiddenCardBelief::MeldsTakenCards(CardBits opponent) const {
+  std::array<CardBits, 4> melds;
+  int meldCount = 0;
+  return (BestMelds(opponent, melds, meldCount) & knownOpponent_) == 0;
 }
 
 double HiddenCardBelief::AgreementWithLastThrow(CardBits opponent) const {

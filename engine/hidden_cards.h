@@ -30,14 +30,17 @@ class HiddenCardBelief {
 
   // Deals the unseen cards: the opponent's missing cards by weight, the rest to the stock in a
   // uniformly random order. An opponent who has played some turns has kept cards that fit
-  // together, so the dealt hand is improved by replaying some of those turns; the deal's weight
-  // then says how well the hand agrees with the opponent's last throw.
+  // together, so the dealt hand is improved by replaying some of those turns, and dealt again
+  // while a card the opponent took lies outside its melds; the deal's weight then says how well
+  // the hand agrees with the opponent's last throw.
   void Deal(SampleRandom& random, HiddenDeal& deal) const;
 
  private:
   static constexpr int kNoThrow = 99;
 
   CardBits DealOpponent(SampleRandom& random) const;
+  CardBits DealAndReplay(SampleRandom& random) const;
+  bool MeldsTakenCards(CardBits opponent) const;
   double AgreementWithLastThrow(CardBits opponent) const;
 
   void Weigh(CardBits around, double sameRank, double nearRun, double farRun);
