@@ -108,10 +108,14 @@ CardBits HiddenCardBelief::DealOpponent(SampleRandom& random) const {
 
 void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
   CardBits hand = DealAndReplay(random);
-  for (int redeal = 0; redeal < kRedealsForTakenCards && !MeldsTakenCards(hand); ++redeal)
+  CardBits unmatched = UnmatchedCards(hand);
+  for (int redeal = 0; redeal < kRedealsForTakenCards && (unmatched & knownOpponent_) != 0;
+       ++redeal) {
     hand = DealAndReplay(random);
+    unmatched = UnmatchedCards(hand);
+  }
   deal.opponent = hand;
-  deal.weight = AgreementWithLastThrow(hand);
+  deal.weight = AgreementWithLastThrow(unmatched);
   int count = 0;
   for (CardBits rest = unseen_ & ~hand; rest != 0; rest &= rest - 1)
     deal.stock[count++] = static_cast<signed char>(LowestCard(rest));
@@ -138,17 +142,15 @@ CardBits HiddenCardBelief::DealAndReplay(SampleRandom& random) const {
   return hand;
 }
 
-bool HiddenCardBelief::MeldsTakenCards(CardBits opponent) const {
+CardBits HiddenCardBelief::UnmatchedCards(CardBits opponent) {
   std::array<CardBits, 4> melds;
   int meldCount = 0;
-  return (BestMelds(opponent, melds, meldCount) & knownOpponent_) == 0;
+  return BestMelds(opponent, melds, meldCount);
 }
 
-double HiddenCardBelief::AgreementWithLastThrow(CardBits opponent) const {
-  std::array<CardBits, 4> melds;
-  int meldCount = 0;
+double HiddenCardBelief::AgreementWithLastThrow(CardBits unmatched) const {
   double agreement = 1.0;
-  for (CardBits rest = BestMelds(opponent, melds, meldCount); rest != 0; rest &= rest - 1) {
+  for (CardBits rest = unmatched; rest != 0; rest &= rest - 1) {
     if (ValueOf(LowestCard(rest)) > lastThrowValue_)
       agreement *= kAboveLastThrow;
   }

@@ -40,8 +40,10 @@ class HiddenCardBelief {
 
   CardBits DealOpponent(SampleRandom& random) const;
   CardBits DealAndReplay(SampleRandom& random) const;
-  bool MeldsTakenCards(CardBits opponent) const;
-  double AgreementWithLastThrow(CardBits opponent) const;
+  // The cards outside the melds of the split that leaves the least deadwood.
+  static CardBits UnmatchedCards(CardBits opponent);
+  // How likely a dealt hand with these unmatched cards is, from the opponent's last throw.
+  double AgreementWithLastThrow(CardBits unmatched) const;
 
   void Weigh(CardBits around, double sameRank, double nearRun, double farRun);
 
