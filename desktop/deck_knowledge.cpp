@@ -114,6 +114,7 @@ void DeckKnowledge::NoteHandOver() {
   HandOver hand;
   hand.opponentWentOut = !IsSet(lastRecord_, kBrightStrip);
   hand.opponentThrows = static_cast<int>(memory_.opponentDiscards.size());
+  hand.opponentDiscards = memory_.opponentDiscards;
   memory_.opponentStyle.AddHand(hand);
 }
 

@@ -29,6 +29,7 @@ SearchInputs Engine::CaptureInputs(const TableMemory& memory, const TableRecord&
   in.opponentTaken = memory.opponentTaken;
   in.opponentDiscards = memory.opponentDiscards;
   in.opponentKnocksEarly = memory.opponentStyle.KnocksEarlyOdds();
+  in.opponentKeepsOuts = memory.opponentStyle.KeepsOutsOdds(memory.opponentDiscards);
   return in;
 }
 

@@ -24,8 +24,9 @@ constexpr double kLeftFarRun = 0.8;
 // take outside its melds is dealt again, up to this many times.
 constexpr int kRedealsForTakenCards = 4;
 // How much less likely a dealt hand is for each unmatched card it keeps above the opponent's
-// last throw.
+// last throw; for an opponent keeping ways to meld, above the last throw by more than this slack.
 constexpr double kAboveLastThrow = 0.1;
+constexpr int kKeepsOutsSlack = 3;
 
 // Our own throws still on the pile: the opponent had the turn after each and left it there.
 CardBits LeftByOpponent(const SearchInputs& in, CardBits pile) {
@@ -56,6 +57,7 @@ HiddenCardBelief::HiddenCardBelief(const SearchInputs& in) {
     if (const int last = CardId(in.opponentDiscards.back()); last >= 0)
       lastThrowValue_ = ValueOf(last);
   }
+  keepsOuts_ = in.opponentKeepsOuts;
   missing_ = std::min(kOpponentHand - CardCount(knownOpponent_), CardCount(unseen_));
 
   weight_.fill(1.0);
@@ -148,13 +150,17 @@ CardBits HiddenCardBelief::UnmatchedCards(CardBits opponent) {
   return BestMelds(opponent, melds, meldCount);
 }
 
+// Either way of throwing, by its odds.
 double HiddenCardBelief::AgreementWithLastThrow(CardBits unmatched) const {
-  double agreement = 1.0;
+  double highest = 1.0, keepingOuts = 1.0;
   for (CardBits rest = unmatched; rest != 0; rest &= rest - 1) {
-    if (ValueOf(LowestCard(rest)) > lastThrowValue_)
-      agreement *= kAboveLastThrow;
+    const int above = ValueOf(LowestCard(rest)) - lastThrowValue_;
+    if (above > 0)
+      highest *= kAboveLastThrow;
+    if (above > kKeepsOutsSlack)
+      keepingOuts *= kAboveLastThrow;
   }
-  return agreement;
+  return keepsOuts_ * keepingOuts + (1 - keepsOuts_) * highest;
 }
 
 std::array<double, kDeckSize> HiddenCardBelief::NextStockOdds() const {

@@ -18,8 +18,8 @@ struct HiddenDeal {
 // opponent's hand. The opponent takes a pile card to meld it and throws what does not fit, so
 // - the cards next to one it took (same rank, or its suit two ranks either way) are likelier,
 // - the cards next to one it threw, or next to one of ours it left on the pile, are less likely,
-// - it throws its highest unmatched card, so a dealt hand that keeps one above its last throw is
-//   less likely.
+// - it throws its highest unmatched card, or one a few points lower that keeps more ways to meld,
+//   so a dealt hand that keeps one above its last throw is less likely.
 class HiddenCardBelief {
  public:
   explicit HiddenCardBelief(const SearchInputs& inputs);
@@ -54,5 +54,6 @@ class HiddenCardBelief {
   int missing_ = 0;  // opponent cards among the unseen
   int opponentTurns_ = 0;
   int lastThrowValue_ = kNoThrow;  // the points of the opponent's last throw
+  double keepsOuts_ = 0.5;         // the odds that the opponent throws for ways to meld
   std::array<double, kDeckSize> weight_{};
 };

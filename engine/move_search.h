@@ -47,6 +47,8 @@ struct SearchInputs {
   CardList opponentDiscards;
   // How likely the opponent is to knock as soon as it can, from the hands already played.
   double opponentKnocksEarly = 0.5;
+  // How likely the opponent is to throw for ways to meld rather than its highest unmatched card.
+  double opponentKeepsOuts = 0.5;
   // The strong engine's thinking time; 0 bounds it by its sample count alone, which makes its
   // decisions depend on nothing but the inputs and the seed.
   int strongBudgetMs = kStrongBudgetMs;

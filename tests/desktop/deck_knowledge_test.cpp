@@ -387,7 +387,8 @@ TEST_F(DeckKnowledgeTest, GarbageReadsLeaveTheDeckSound) {
 }
 
 // Whose turn the deal's last read showed tells who ended the deal: the opponent, after throwing
-// four cards, when it was to move; the user when the strip under the hand was bright.
+// four cards, when it was to move; the user when the strip under the hand was bright. Its
+// throws tell how it throws.
 TEST_F(DeckKnowledgeTest, ADealsEndTellsTheOpponentsWayOfGoingOut) {
   for (const bool opponentToMove : {true, false}) {
     SCOPED_TRACE(opponentToMove ? "the opponent ended the deal" : "the user ended the deal");
@@ -404,6 +405,8 @@ TEST_F(DeckKnowledgeTest, ADealsEndTellsTheOpponentsWayOfGoingOut) {
       EXPECT_GT(memory.opponentStyle.KnocksEarlyOdds(), 0.5);
     else
       EXPECT_LT(memory.opponentStyle.KnocksEarlyOdds(), 0.5);
+    // Throwing an 8, a 7 and a 6 this early, it kept higher cards for their ways to meld.
+    EXPECT_GT(memory.opponentStyle.KeepsOutsOdds({}), 0.5);
   }
 }
 
