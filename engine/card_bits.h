@@ -13,6 +13,7 @@ using CardBits = std::uint64_t;
 
 inline constexpr int kCardRanks = 13;
 inline constexpr CardBits kAllCards = (CardBits{1} << kDeckSize) - 1;
+inline constexpr CardBits kSuitCards = (CardBits{1} << kCardRanks) - 1;  // the first suit's
 
 inline CardBits BitOf(int id) {
   return CardBits{1} << id;

@@ -8,7 +8,6 @@ constexpr int kVoidStock = 2;  // a throw that leaves this many cards in the sto
 // Two players taking each other's throws from the pile could go round for ever; a hand that has
 // not ended after this many turns counts as a draw.
 constexpr int kMaxTurns = 80;
-constexpr CardBits kSuitBits = (CardBits{1} << kCardRanks) - 1;
 
 // The defender's cards that fit on the knocker's melds, laying off one after another.
 CardBits LayableCards(CardBits defender, const std::array<CardBits, 4>& melds, int meldCount) {
@@ -21,7 +20,7 @@ CardBits LayableCards(CardBits defender, const std::array<CardBits, 4>& melds, i
       layable |= defender & sameRank & ~meld;  // the fourth card of a set
       continue;
     }
-    const CardBits suit = kSuitBits << (SuitOf(low) * kCardRanks);
+    const CardBits suit = kSuitCards << (SuitOf(low) * kCardRanks);
     CardBits run = meld;
     for (;;) {
       const CardBits ends = ((run << 1) | (run >> 1)) & suit & defender & ~run;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/outs_throw.h"
+
 namespace {
 
 constexpr int kOpponentHand = 10;
@@ -129,8 +131,11 @@ void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
 CardBits HiddenCardBelief::DealAndReplay(SampleRandom& random) const {
   CardBits hand = DealOpponent(random);
   // The dealt hand plays some of the opponent's turns again: it draws an unseen card and throws
-  // the card that leaves the least deadwood, keeping the cards the opponent was seen to take.
+  // as the opponent may throw (by the odds of each way, for the whole deal), keeping the cards
+  // the opponent was seen to take: the card that keeps the most ways to meld, or the one that
+  // leaves the least deadwood.
   const int turns = std::min(opponentTurns_ / kTurnsPerReplay, kMaxReplays);
+  const bool keepsOuts = random.Unit() < keepsOuts_;
   for (int turn = 0; turn < turns; ++turn) {
     const CardBits pool = unseen_ & ~hand;
     if (pool == 0)
@@ -139,7 +144,11 @@ CardBits HiddenCardBelief::DealAndReplay(SampleRandom& random) const {
     for (int skip = random.Below(CardCount(pool)); skip > 0; --skip)
       drawn &= drawn - 1;
     hand |= BitOf(LowestCard(drawn));
-    hand &= ~BitOf(ThrowForLeastDeadwood(hand, knownOpponent_).card);
+    int thrown =
+        keepsOuts ? ThrowKeepingOuts(hand, knownOpponent_, kAllCards & ~hand & ~pile_) : -1;
+    if (thrown < 0)
+      thrown = ThrowForLeastDeadwood(hand, knownOpponent_).card;
+    hand &= ~BitOf(thrown);
   }
   return hand;
 }

@@ -30,7 +30,8 @@ class HiddenCardBelief {
 
   // Deals the unseen cards: the opponent's missing cards by weight, the rest to the stock in a
   // uniformly random order. An opponent who has played some turns has kept cards that fit
-  // together, so the dealt hand is improved by replaying some of those turns, and dealt again
+  // together, so the dealt hand is improved by replaying some of those turns, throwing as the
+  // opponent may (by the odds of its way of throwing), and dealt again
   // while a card the opponent took lies outside its melds; the deal's weight then says how well
   // the hand agrees with the opponent's last throw.
   void Deal(SampleRandom& random, HiddenDeal& deal) const;
