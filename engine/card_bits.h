@@ -13,7 +13,8 @@ using CardBits = std::uint64_t;
 
 inline constexpr int kCardRanks = 13;
 inline constexpr CardBits kAllCards = (CardBits{1} << kDeckSize) - 1;
-inline constexpr CardBits kSuitCards = (CardBits{1} << kCardRanks) - 1;  // the first suit's
+// The thirteen cards of the first suit; shifted by 13 * suit, those of any other.
+inline constexpr CardBits kSuitCards = (CardBits{1} << kCardRanks) - 1;
 
 inline CardBits BitOf(int id) {
   return CardBits{1} << id;

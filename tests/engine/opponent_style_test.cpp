@@ -8,11 +8,21 @@
 
 namespace {
 
-double OddsAfter(const std::vector<HandOver>& hands) {
+OpponentStyle StyleAfter(const std::vector<HandOver>& hands) {
   OpponentStyle style;
   for (const HandOver& hand : hands)
     style.AddHand(hand);
-  return style.KnocksEarlyOdds();
+  return style;
+}
+
+// `side`: +1 for odds above one half by more than `margin`, -1 below by more, 0 for one half.
+void ExpectSide(double odds, int side, double margin) {
+  if (side > 0)
+    EXPECT_GT(odds, 0.5 + margin);
+  else if (side < 0)
+    EXPECT_LT(odds, 0.5 - margin);
+  else
+    EXPECT_DOUBLE_EQ(odds, 0.5);
 }
 
 }  // namespace
@@ -39,13 +49,7 @@ TEST(OpponentStyle, TellsAKnockEarlyPlayerFromAGinHolderByTheHandsItPlayed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const double odds = OddsAfter(c.hands);
-    if (c.side > 0)
-      EXPECT_GT(odds, 0.6);
-    else if (c.side < 0)
-      EXPECT_LT(odds, 0.4);
-    else
-      EXPECT_DOUBLE_EQ(odds, 0.5);
+    ExpectSide(StyleAfter(c.hands).KnocksEarlyOdds(), c.side, 0.1);
   }
 }
 
@@ -70,15 +74,6 @@ TEST(OpponentStyle, TellsAPlayerKeepingWaysToMeldByItsEarlyThrows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OpponentStyle style;
-    for (const HandOver& hand : c.hands)
-      style.AddHand(hand);
-    const double odds = style.KeepsOutsOdds(Cards(c.dealThrows));
-    if (c.side > 0)
-      EXPECT_GT(odds, 0.7);
-    else if (c.side < 0)
-      EXPECT_LT(odds, 0.3);
-    else
-      EXPECT_DOUBLE_EQ(odds, 0.5);
+    ExpectSide(StyleAfter(c.hands).KeepsOutsOdds(Cards(c.dealThrows)), c.side, 0.2);
   }
 }
