@@ -26,7 +26,7 @@ constexpr double kMostSure = 4.0;
 // chose), by value: 10, 8 or 9, 7 or less. A player that always throws its highest unmatched
 // card still holds one worth 10 this early in nearly every deal; one that keeps ways to meld
 // throws a lower card now and then. Natural logarithms of how much likelier each is for the
-// player keeping outs, as measured over a few thousand deals of both kinds.
+// player keeping outs, as measured over some eight hundred deals against each kind.
 constexpr int kEarlyThrows = 3;
 constexpr std::array<std::array<double, 3>, kEarlyThrows> kThrowValueEvidence{{
     {-0.18, 1.25, 2.5},
