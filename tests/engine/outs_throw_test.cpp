@@ -12,18 +12,14 @@ CardBits Bits(const char* text) {
 
 }  // namespace
 
+// Aces are low: no king below the ace, no ace above the king.
 TEST(OutsThrow, FindsTheCardsThatMeldWithAHand) {
   const struct Case {
     const char* cards;
     const char* melding;
   } cases[] = {
-      {"5H 6H", "4H 7H"},
-      {"AH 3H", "2H"},
-      {"AH 2H", "3H"},  // aces are low: no king below the ace
-      {"QS KS", "JS"},
-      {"9S 9D", "9H 9C"},
-      {"9S 9D 9C", "9H"},
-      {"4C 9H", ""},
+      {"5H 6H", "4H 7H"}, {"AH 3H", "2H"},    {"AH 2H", "3H"}, {"QS KS", "JS"},
+      {"9S 9D", "9H 9C"}, {"9S 9D 9C", "9H"}, {"4C 9H", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cards);
