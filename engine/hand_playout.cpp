@@ -1,5 +1,7 @@
 #include "engine/hand_playout.h"
 
+#include "engine/outs_throw.h"
+
 namespace {
 
 constexpr int kGinBonus = 25;
@@ -33,6 +35,13 @@ CardBits LayableCards(CardBits defender, const std::array<CardBits, 4>& melds, i
   return layable;
 }
 
+// Moves `card` from the seat's hand to the top of the pile.
+void Throw(PlayoutTable& table, int seat, int card) {
+  table.hands[seat] &= ~BitOf(card);
+  table.pileTop = card;
+  table.discarded |= BitOf(card);
+}
+
 // The seat's turn from its draw to its throw: the policy's draw and throw, and gin when the
 // throw leaves no deadwood. Returns true when the hand ended, with its points in `points`.
 bool PlayTurn(PlayoutTable& table, int seat, int& points) {
@@ -48,12 +57,18 @@ bool PlayTurn(PlayoutTable& table, int seat, int& points) {
     return true;
   }
   const LeastDeadwoodThrow chosen = ThrowForLeastDeadwood(hand, taken);
-  hand &= ~BitOf(chosen.card);
-  table.pileTop = chosen.card;
   if (chosen.deadwood <= table.knockAt[seat]) {
+    hand &= ~BitOf(chosen.card);
     points = SettleKnock(seat, hand, table.hands[1 - seat]);
     return true;
   }
+  int thrown = chosen.card;
+  if (seat == 1 && table.opponentKeepsOuts) {
+    const int keepingOuts = ThrowKeepingOuts(hand, taken, kAllCards & ~hand & ~table.discarded);
+    if (keepingOuts >= 0)
+      thrown = keepingOuts;
+  }
+  Throw(table, seat, thrown);
   if (table.stockSize <= kVoidStock) {
     points = 0;
     return true;
@@ -91,9 +106,8 @@ int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand) {
 }
 
 int ThrowAndPlayOut(PlayoutTable table, int seat, int card, bool knock) {
-  CardBits& hand = table.hands[seat];
-  hand &= ~BitOf(card);
-  table.pileTop = card;
+  Throw(table, seat, card);
+  const CardBits hand = table.hands[seat];
   if (knock || LeastDeadwood(hand) == 0)
     return SettleKnock(seat, hand, table.hands[1 - seat]);
   if (table.stockSize <= kVoidStock)

@@ -14,6 +14,10 @@ struct PlayoutTable {
   int pileTop = -1;  // the card on top of the discard pile, -1 for none
   // The deadwood at or under which each seat's policy knocks after its throw; 0 for gin only.
   std::array<int, 2> knockAt{};
+  // Whether the opponent throws as a player keeping ways to meld does, and the cards either seat
+  // has seen go to the pile, which such a player counts as gone.
+  bool opponentKeepsOuts = false;
+  CardBits discarded = 0;
 };
 
 // Points of a knock or gin by `knocker` with ten cards against the defender's ten, from seat
@@ -22,7 +26,8 @@ int SettleKnock(int knocker, CardBits knockerHand, CardBits defenderHand);
 
 // Ends `seat`'s turn with throwing `card` (the hand holds eleven cards), knocking when asked, and
 // plays the rest of the hand out with a fast policy in both seats: take a pile card that melds,
-// else draw; throw for the least deadwood; go out as soon as the throw leaves the seat's
+// else draw; throw for the least deadwood (an opponent keeping ways to meld throws by
+// ThrowKeepingOuts while it cannot go out); go out as soon as the throw leaves the seat's
 // `knockAt` or less. With `knockAt` at the knock limit a seat plays as a knock-early player does;
 // at zero the hand is a race to gin. Returns the hand's points from seat 0's side; 0 for a hand
 // that runs out of stock.

@@ -111,15 +111,17 @@ CardBits HiddenCardBelief::DealOpponent(SampleRandom& random) const {
 }
 
 void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
-  CardBits hand = DealAndReplay(random);
+  bool keepsOuts = false;
+  CardBits hand = DealAndReplay(random, keepsOuts);
   CardBits unmatched = UnmatchedCards(hand);
   for (int redeal = 0; redeal < kRedealsForTakenCards && (unmatched & knownOpponent_) != 0;
        ++redeal) {
-    hand = DealAndReplay(random);
+    hand = DealAndReplay(random, keepsOuts);
     unmatched = UnmatchedCards(hand);
   }
   deal.opponent = hand;
   deal.weight = AgreementWithLastThrow(unmatched);
+  deal.opponentKeepsOuts = keepsOuts;
   int count = 0;
   for (CardBits rest = unseen_ & ~hand; rest != 0; rest &= rest - 1)
     deal.stock[count++] = static_cast<signed char>(LowestCard(rest));
@@ -128,14 +130,14 @@ void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
   deal.stockSize = count;
 }
 
-CardBits HiddenCardBelief::DealAndReplay(SampleRandom& random) const {
+CardBits HiddenCardBelief::DealAndReplay(SampleRandom& random, bool& keepsOuts) const {
   CardBits hand = DealOpponent(random);
   // The dealt hand plays some of the opponent's turns again: it draws an unseen card and throws
   // as the opponent may throw (by the odds of each way, for the whole deal), keeping the cards
   // the opponent was seen to take: the card that keeps the most ways to meld, or the one that
   // leaves the least deadwood.
   const int turns = std::min(opponentTurns_ / kTurnsPerReplay, kMaxReplays);
-  const bool keepsOuts = random.Unit() < keepsOuts_;
+  keepsOuts = random.Unit() < keepsOuts_;
   for (int turn = 0; turn < turns; ++turn) {
     const CardBits pool = unseen_ & ~hand;
     if (pool == 0)

@@ -12,6 +12,7 @@ struct HiddenDeal {
   std::array<signed char, kDeckSize> stock{};
   int stockSize = 0;
   double weight = 1.0;  // how likely this deal is against the others, from the opponent's throws
+  bool opponentKeepsOuts = false;  // the way of throwing this deal gives the opponent
 };
 
 // What the screen has shown of the deal, and how likely each unseen card is to be in the
@@ -25,22 +26,24 @@ class HiddenCardBelief {
   explicit HiddenCardBelief(const SearchInputs& inputs);
 
   CardBits Mine() const { return mine_; }
+  // The cards thrown or turned up on the discard pile so far, ours left out.
+  CardBits Pile() const { return pile_; }
   // How likely each card is to be the stock's next card (0 for every card seen).
   std::array<double, kDeckSize> NextStockOdds() const;
 
   // Deals the unseen cards: the opponent's missing cards by weight, the rest to the stock in a
   // uniformly random order. An opponent who has played some turns has kept cards that fit
-  // together, so the dealt hand is improved by replaying some of those turns, throwing as the
-  // opponent may (by the odds of its way of throwing), and dealt again
-  // while a card the opponent took lies outside its melds; the deal's weight then says how well
-  // the hand agrees with the opponent's last throw.
+  // together, so the dealt hand is improved by replaying some of those turns, throwing in one way
+  // drawn by its odds (the deal keeps it for the rest of the hand), and dealt again while a card
+  // the opponent took lies outside its melds; the deal's weight then says how well the hand
+  // agrees with the opponent's last throw.
   void Deal(SampleRandom& random, HiddenDeal& deal) const;
 
  private:
   static constexpr int kNoThrow = 99;
 
   CardBits DealOpponent(SampleRandom& random) const;
-  CardBits DealAndReplay(SampleRandom& random) const;
+  CardBits DealAndReplay(SampleRandom& random, bool& keepsOuts) const;
   // The cards outside the melds of the split that leaves the least deadwood.
   static CardBits UnmatchedCards(CardBits opponent);
   // How likely a dealt hand with these unmatched cards is, from the opponent's last throw.

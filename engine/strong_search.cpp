@@ -127,6 +127,7 @@ Option StrongDecision::Weigh(std::vector<Option> options, std::array<int, 2> kno
   HiddenDeal deal;
   PlayoutTable table;
   table.knockAt = knockAt;
+  table.discarded = belief_.Pile();
   bool dealt = false, outOfTime = false;
   while (options.size() > 1 && !outOfTime) {
     const int samples = std::max(1, kRoundPlayouts / static_cast<int>(options.size()));
@@ -140,6 +141,7 @@ Option StrongDecision::Weigh(std::vector<Option> options, std::array<int, 2> kno
       table.stock = deal.stock;
       table.stockSize = deal.stockSize;
       table.pileTop = upcard_;
+      table.opponentKeepsOuts = deal.opponentKeepsOuts;
       for (Option& option : options)
         option.points +=
             deal.weight * ThrowAndPlayOut(table, 0, option.card, option.move == Move::kKnock);

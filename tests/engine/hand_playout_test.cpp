@@ -42,3 +42,20 @@ TEST(HandPlayout, EachSeatGoesOutAtItsOwnKnockDeadwood) {
     EXPECT_EQ(ThrowAndPlayOut(table, 0, Id("KD"), false), c.points);
   }
 }
+
+// The opponent holds two runs, a pair of kings, 9H and 2S, and draws QC. Throwing for the least
+// deadwood it breaks the pair; keeping ways to meld it throws the queen, makes the set with the
+// KH drawn next turn and knocks on 2 against our 55. Else the stock runs out.
+TEST(HandPlayout, AnOpponentKeepingWaysToMeldThrowsForThem) {
+  PlayoutTable table;
+  table.hands = {Bits("TH JS 9C 7S 5H 3S AD TD 8S 6C 4H"), Bits("2C 3C 4C 5D 6D 7D KS KD 9H 2S")};
+  const char* stock[] = {"AC", "8H", "KH", "2D", "QC"};  // the top card last
+  for (const char* card : stock)
+    table.stock[table.stockSize++] = static_cast<signed char>(Id(card));
+  table.knockAt = {0, 10};
+  for (const bool keepsOuts : {false, true}) {
+    SCOPED_TRACE(keepsOuts);
+    table.opponentKeepsOuts = keepsOuts;
+    EXPECT_EQ(ThrowAndPlayOut(table, 0, Id("TH"), false), keepsOuts ? -53 : 0);
+  }
+}
