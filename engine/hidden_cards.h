@@ -26,7 +26,7 @@ class HiddenCardBelief {
   explicit HiddenCardBelief(const SearchInputs& inputs);
 
   CardBits Mine() const { return mine_; }
-  // The cards thrown or turned up on the discard pile so far, ours left out.
+  // The cards on the discard pile.
   CardBits Pile() const { return pile_; }
   // How likely each card is to be the stock's next card (0 for every card seen).
   std::array<double, kDeckSize> NextStockOdds() const;
