@@ -57,18 +57,18 @@ bool PlayTurn(PlayoutTable& table, int seat, int& points) {
     return true;
   }
   const LeastDeadwoodThrow chosen = ThrowForLeastDeadwood(hand, taken);
-  if (chosen.deadwood <= table.knockAt[seat]) {
-    hand &= ~BitOf(chosen.card);
-    points = SettleKnock(seat, hand, table.hands[1 - seat]);
-    return true;
-  }
+  const bool goesOut = chosen.deadwood <= table.knockAt[seat];
   int thrown = chosen.card;
-  if (seat == 1 && table.opponentKeepsOuts) {
+  if (!goesOut && seat == 1 && table.opponentKeepsOuts) {
     const int keepingOuts = ThrowKeepingOuts(hand, taken, kAllCards & ~hand & ~table.discarded);
     if (keepingOuts >= 0)
       thrown = keepingOuts;
   }
   Throw(table, seat, thrown);
+  if (goesOut) {
+    points = SettleKnock(seat, hand, table.hands[1 - seat]);
+    return true;
+  }
   if (table.stockSize <= kVoidStock) {
     points = 0;
     return true;
