@@ -25,10 +25,16 @@ constexpr double kLeftFarRun = 0.8;
 // The opponent takes a pile card only to meld it: a dealt hand that leaves a card it was seen to
 // take outside its melds is dealt again, up to this many times.
 constexpr int kRedealsForTakenCards = 4;
-// How much less likely a dealt hand is for each unmatched card it keeps above the opponent's
-// last throw; for an opponent keeping ways to meld, above the last throw by more than this slack.
-constexpr double kAboveLastThrow = 0.1;
+// How much less likely a dealt hand is when another throw would have left the opponent less
+// deadwood than its last; for an opponent keeping ways to meld, for each unmatched card it keeps
+// above the last throw by more than this slack.
+constexpr double kAgainstLastThrow = 0.1;
 constexpr int kKeepsOutsSlack = 3;
+// How likely a dealt hand is that the opponent could have gone gin with after its last throw:
+// every player does. And how likely one that it could have knocked with is at least, however
+// plain its knocking as soon as it can.
+constexpr double kCouldHaveGoneGin = 0.02;
+constexpr double kLeastKeptOnAfterKnock = 0.05;
 
 // Our own throws still on the pile: the opponent had the turn after each and left it there.
 CardBits LeftByOpponent(const SearchInputs& in, CardBits pile) {
@@ -43,6 +49,14 @@ CardBits LeftByOpponent(const SearchInputs& in, CardBits pile) {
   return mine & pile;
 }
 
+// The opponent's discards start with the deal's first upcard while it lies at the pile's bottom:
+// nobody chose that one. Once the opponent took a pile card, its discards are its own.
+bool OpponentHasThrown(const SearchInputs& in) {
+  if (in.opponentDiscards.size() != 1 || !in.opponentTaken.empty())
+    return !in.opponentDiscards.empty();
+  return in.discardHistory.empty() || !in.discardHistory.front().IsSameCard(in.opponentDiscards[0]);
+}
+
 }  // namespace
 
 HiddenCardBelief::HiddenCardBelief(const SearchInputs& in) {
@@ -55,11 +69,15 @@ HiddenCardBelief::HiddenCardBelief(const SearchInputs& in) {
     knownOpponent_ &= knownOpponent_ - 1;  // a misread: keep what fits
   unseen_ = kAllCards & ~mine_ & ~pile_ & ~knownOpponent_;
   opponentTurns_ = static_cast<int>(in.opponentDiscards.size());
-  if (!in.opponentDiscards.empty()) {
-    if (const int last = CardId(in.opponentDiscards.back()); last >= 0)
+  if (OpponentHasThrown(in)) {
+    if (const int last = CardId(in.opponentDiscards.back()); last >= 0) {
+      lastThrow_ = last;
       lastThrowValue_ = ValueOf(last);
+    }
   }
   keepsOuts_ = in.opponentKeepsOuts;
+  outLimit_ = IsSet(in.record, kKnockLimitZero) ? 0 : in.knockLimit;
+  keepsOnAfterKnock_ = std::max(kLeastKeptOnAfterKnock, 1 - in.opponentKnocksEarly);
   missing_ = std::min(kOpponentHand - CardCount(knownOpponent_), CardCount(unseen_));
 
   weight_.fill(1.0);
@@ -120,7 +138,7 @@ void HiddenCardBelief::Deal(SampleRandom& random, HiddenDeal& deal) const {
     unmatched = UnmatchedCards(hand);
   }
   deal.opponent = hand;
-  deal.weight = AgreementWithLastThrow(unmatched);
+  deal.weight = AgreementWithLastThrow(hand, unmatched);
   deal.opponentKeepsOuts = keepsOuts;
   int count = 0;
   for (CardBits rest = unseen_ & ~hand; rest != 0; rest &= rest - 1)
@@ -162,16 +180,34 @@ CardBits HiddenCardBelief::UnmatchedCards(CardBits opponent) {
 }
 
 // Either way of throwing, by its odds.
-double HiddenCardBelief::AgreementWithLastThrow(CardBits unmatched) const {
-  double highest = 1.0, keepingOuts = 1.0;
+double HiddenCardBelief::AgreementWithLastThrow(CardBits opponent, CardBits unmatched) const {
+  if (lastThrow_ < 0)
+    return 1.0;
+  const double leastDeadwood = LastThrowLeftLeast(opponent) ? 1.0 : kAgainstLastThrow;
+  double keepingOuts = 1.0;
   for (CardBits rest = unmatched; rest != 0; rest &= rest - 1) {
-    const int above = ValueOf(LowestCard(rest)) - lastThrowValue_;
-    if (above > 0)
-      highest *= kAboveLastThrow;
-    if (above > kKeepsOutsSlack)
-      keepingOuts *= kAboveLastThrow;
+    if (ValueOf(LowestCard(rest)) - lastThrowValue_ > kKeepsOutsSlack)
+      keepingOuts *= kAgainstLastThrow;
   }
-  return keepsOuts_ * keepingOuts + (1 - keepsOuts_) * highest;
+  double agreement = keepsOuts_ * keepingOuts + (1 - keepsOuts_) * leastDeadwood;
+  const int left = DeadwoodPoints(unmatched);
+  if (left == 0)
+    agreement *= kCouldHaveGoneGin;
+  else if (left <= outLimit_)
+    agreement *= keepsOnAfterKnock_;
+  return agreement;
+}
+
+// The cards it took are left out of the other throws: it may not throw back the card it just
+// took, and which of them that was, the pile does not tell.
+bool HiddenCardBelief::LastThrowLeftLeast(CardBits opponent) const {
+  const CardBits before = opponent | BitOf(lastThrow_);
+  const int left = LeastDeadwood(opponent);
+  for (CardBits other = opponent & ~knownOpponent_; other != 0; other &= other - 1) {
+    if (LeastDeadwood(before & ~BitOf(LowestCard(other))) < left)
+      return false;
+  }
+  return true;
 }
 
 std::array<double, kDeckSize> HiddenCardBelief::NextStockOdds() const {

@@ -19,8 +19,11 @@ struct HiddenDeal {
 // opponent's hand. The opponent takes a pile card to meld it and throws what does not fit, so
 // - the cards next to one it took (same rank, or its suit two ranks either way) are likelier,
 // - the cards next to one it threw, or next to one of ours it left on the pile, are less likely,
-// - it throws its highest unmatched card, or one a few points lower that keeps more ways to meld,
-//   so a dealt hand that keeps one above its last throw is less likely.
+// - it throws for the least deadwood, or a card a few points lower that keeps more ways to meld,
+//   so a dealt hand from which another throw would have left less deadwood than its last throw,
+//   or that keeps a card well above it, is less likely;
+// - it would have gone gin, and a player knocking as soon as it can would have knocked, so a
+//   dealt hand it could have gone out with after its last throw is less likely.
 class HiddenCardBelief {
  public:
   explicit HiddenCardBelief(const SearchInputs& inputs);
@@ -40,14 +43,16 @@ class HiddenCardBelief {
   void Deal(SampleRandom& random, HiddenDeal& deal) const;
 
  private:
-  static constexpr int kNoThrow = 99;
-
   CardBits DealOpponent(SampleRandom& random) const;
   CardBits DealAndReplay(SampleRandom& random, bool& keepsOuts) const;
   // The cards outside the melds of the split that leaves the least deadwood.
   static CardBits UnmatchedCards(CardBits opponent);
-  // How likely a dealt hand with these unmatched cards is, from the opponent's last throw.
-  double AgreementWithLastThrow(CardBits unmatched) const;
+  // How likely a dealt hand with these unmatched cards is, from the opponent's last throw and
+  // its not having gone out with it.
+  double AgreementWithLastThrow(CardBits opponent, CardBits unmatched) const;
+  // Whether the opponent's last throw, from the dealt hand and that card, left no more deadwood
+  // than any other card it could have thrown.
+  bool LastThrowLeftLeast(CardBits opponent) const;
 
   void Weigh(CardBits around, double sameRank, double nearRun, double farRun);
 
@@ -57,7 +62,10 @@ class HiddenCardBelief {
   CardBits unseen_ = 0;
   int missing_ = 0;  // opponent cards among the unseen
   int opponentTurns_ = 0;
-  int lastThrowValue_ = kNoThrow;  // the points of the opponent's last throw
-  double keepsOuts_ = 0.5;         // the odds that the opponent throws for ways to meld
+  int lastThrow_ = -1;            // the opponent's last throw, -1 before its first
+  int lastThrowValue_ = 0;        // its points
+  int outLimit_ = 0;              // the deadwood the opponent may go out with; 0 for gin only
+  double keepsOnAfterKnock_ = 1;  // how likely a hand the opponent could knock with is played on
+  double keepsOuts_ = 0.5;        // the odds that the opponent throws for ways to meld
   std::array<double, kDeckSize> weight_{};
 };
