@@ -39,7 +39,7 @@ class HiddenCardBelief {
   // together, so the dealt hand is improved by replaying some of those turns, throwing in one way
   // drawn by its odds (the deal keeps it for the rest of the hand), and dealt again while a card
   // the opponent took lies outside its melds; the deal's weight then says how well the hand
-  // agrees with the opponent's last throw.
+  // agrees with the opponent's last throw and with its not having gone out after it.
   void Deal(SampleRandom& random, HiddenDeal& deal) const;
 
  private:
