@@ -183,14 +183,14 @@ CardBits HiddenCardBelief::UnmatchedCards(CardBits opponent) {
 double HiddenCardBelief::AgreementWithLastThrow(CardBits opponent, CardBits unmatched) const {
   if (lastThrow_ < 0)
     return 1.0;
-  const double leastDeadwood = LastThrowLeftLeast(opponent) ? 1.0 : kAgainstLastThrow;
+  const int left = DeadwoodPoints(unmatched);
+  const double leastDeadwood = LastThrowLeftLeast(opponent, left) ? 1.0 : kAgainstLastThrow;
   double keepingOuts = 1.0;
   for (CardBits rest = unmatched; rest != 0; rest &= rest - 1) {
     if (ValueOf(LowestCard(rest)) - lastThrowValue_ > kKeepsOutsSlack)
       keepingOuts *= kAgainstLastThrow;
   }
   double agreement = keepsOuts_ * keepingOuts + (1 - keepsOuts_) * leastDeadwood;
-  const int left = DeadwoodPoints(unmatched);
   if (left == 0)
     agreement *= kCouldHaveGoneGin;
   else if (left <= outLimit_)
@@ -200,9 +200,8 @@ double HiddenCardBelief::AgreementWithLastThrow(CardBits opponent, CardBits unma
 
 // The cards it took are left out of the other throws: it may not throw back the card it just
 // took, and which of them that was, the pile does not tell.
-bool HiddenCardBelief::LastThrowLeftLeast(CardBits opponent) const {
+bool HiddenCardBelief::LastThrowLeftLeast(CardBits opponent, int left) const {
   const CardBits before = opponent | BitOf(lastThrow_);
-  const int left = LeastDeadwood(opponent);
   for (CardBits other = opponent & ~knownOpponent_; other != 0; other &= other - 1) {
     if (LeastDeadwood(before & ~BitOf(LowestCard(other))) < left)
       return false;

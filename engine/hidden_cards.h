@@ -51,8 +51,8 @@ class HiddenCardBelief {
   // its not having gone out with it.
   double AgreementWithLastThrow(CardBits opponent, CardBits unmatched) const;
   // Whether the opponent's last throw, from the dealt hand and that card, left no more deadwood
-  // than any other card it could have thrown.
-  bool LastThrowLeftLeast(CardBits opponent) const;
+  // (`left`, the dealt hand's) than any other card it could have thrown.
+  bool LastThrowLeftLeast(CardBits opponent, int left) const;
 
   void Weigh(CardBits around, double sameRank, double nearRun, double farRun);
 
