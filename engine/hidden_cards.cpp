@@ -69,12 +69,8 @@ HiddenCardBelief::HiddenCardBelief(const SearchInputs& in) {
     knownOpponent_ &= knownOpponent_ - 1;  // a misread: keep what fits
   unseen_ = kAllCards & ~mine_ & ~pile_ & ~knownOpponent_;
   opponentTurns_ = static_cast<int>(in.opponentDiscards.size());
-  if (OpponentHasThrown(in)) {
-    if (const int last = CardId(in.opponentDiscards.back()); last >= 0) {
-      lastThrow_ = last;
-      lastThrowValue_ = ValueOf(last);
-    }
-  }
+  if (OpponentHasThrown(in))
+    lastThrow_ = CardId(in.opponentDiscards.back());
   keepsOuts_ = in.opponentKeepsOuts;
   outLimit_ = IsSet(in.record, kKnockLimitZero) ? 0 : in.knockLimit;
   keepsOnAfterKnock_ = std::max(kLeastKeptOnAfterKnock, 1 - in.opponentKnocksEarly);
@@ -186,8 +182,9 @@ double HiddenCardBelief::AgreementWithLastThrow(CardBits opponent, CardBits unma
   const int left = DeadwoodPoints(unmatched);
   const double leastDeadwood = LastThrowLeftLeast(opponent, left) ? 1.0 : kAgainstLastThrow;
   double keepingOuts = 1.0;
+  const int thrownValue = ValueOf(lastThrow_);
   for (CardBits rest = unmatched; rest != 0; rest &= rest - 1) {
-    if (ValueOf(LowestCard(rest)) - lastThrowValue_ > kKeepsOutsSlack)
+    if (ValueOf(LowestCard(rest)) - thrownValue > kKeepsOutsSlack)
       keepingOuts *= kAgainstLastThrow;
   }
   double agreement = keepsOuts_ * keepingOuts + (1 - keepsOuts_) * leastDeadwood;

@@ -63,7 +63,6 @@ class HiddenCardBelief {
   int missing_ = 0;  // opponent cards among the unseen
   int opponentTurns_ = 0;
   int lastThrow_ = -1;            // the opponent's last throw, -1 before its first
-  int lastThrowValue_ = 0;        // its points
   int outLimit_ = 0;              // the deadwood the opponent may go out with; 0 for gin only
   double keepsOnAfterKnock_ = 1;  // how likely a hand the opponent could knock with is played on
   double keepsOuts_ = 0.5;        // the odds that the opponent throws for ways to meld
