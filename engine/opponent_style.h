@@ -20,16 +20,20 @@ struct HandOver {
 class OpponentStyle {
  public:
   void AddHand(const HandOver& hand);
-  // The odds, as a probability, that the opponent knocks as soon as it can; one half before the
-  // first finished hand.
+  // The odds, as a probability, that the opponent knocks as soon as it can. Before the first
+  // finished hand, the first guess: most players do.
   double KnocksEarlyOdds() const;
   // The odds that the opponent throws to keep ways to meld rather than always its highest
   // unmatched card, from the finished hands and the deal's throws so far.
   double KeepsOutsOdds(const CardList& dealThrows) const;
 
  private:
+  // Sure enough of knocking early for the strong engine to play a new opponent that way from its
+  // first hand, and not so sure that a few hands held long do not undo it.
+  static constexpr double kFirstGuess = 0.75;
+
   static double ThrowEvidence(const CardList& opponentDiscards);
 
-  double logOdds_ = 0;       // natural logarithm of knocks-early against holds-for-gin
-  double throwLogOdds_ = 0;  // natural logarithm of keeps-outs against throws-highest
+  double logOdds_ = kFirstGuess;  // natural logarithm of knocks-early against holds-for-gin
+  double throwLogOdds_ = 0;       // natural logarithm of keeps-outs against throws-highest
 };

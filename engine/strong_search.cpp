@@ -196,8 +196,9 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
   if (options_.empty())
     return;
   deadline_ = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
-  // Once the finished hands have shown how the opponent goes out, the playouts deal it that
-  // way and weigh the knock with the throws. Until then, a throw is weighed against an opponent
+  // While the odds of how the opponent goes out are plain (a new opponent's are, leaning to
+  // knocking as soon as it can, until hands held long say otherwise), the playouts deal it that
+  // way and weigh the knock with the throws. Otherwise a throw is weighed against an opponent
   // who goes out as soon as the limit allows, as our own playouts do: what a throw risks is
   // handing over the card that lets it knock, and what it gains is a hand that knocks sooner.
   // The knock is then weighed apart, against playing on as a race to gin, so that it is not made

@@ -393,18 +393,19 @@ TEST_F(DeckKnowledgeTest, ADealsEndTellsTheOpponentsWayOfGoingOut) {
   for (const bool opponentToMove : {true, false}) {
     SCOPED_TRACE(opponentToMove ? "the opponent ended the deal" : "the user ended the deal");
     memory.opponentStyle = {};
+    const double firstGuess = memory.opponentStyle.KnocksEarlyOdds();
     Read(kHand, "QD", {kNewDeal});
     for (const char* thrown : {"8C", "7H", "6D", "KS"})
       Read(kHand, thrown, {kStockPile});
     if (!opponentToMove)
       Read(kHand + " AD", "KS", {kStockPile, kBrightStrip});
-    EXPECT_DOUBLE_EQ(memory.opponentStyle.KnocksEarlyOdds(), 0.5);  // nothing known mid-deal
+    EXPECT_DOUBLE_EQ(memory.opponentStyle.KnocksEarlyOdds(), firstGuess);  // nothing known mid-deal
 
     Read(kHand, "JC", {kNewDeal});
     if (opponentToMove)
-      EXPECT_GT(memory.opponentStyle.KnocksEarlyOdds(), 0.5);
+      EXPECT_GT(memory.opponentStyle.KnocksEarlyOdds(), firstGuess);
     else
-      EXPECT_LT(memory.opponentStyle.KnocksEarlyOdds(), 0.5);
+      EXPECT_LT(memory.opponentStyle.KnocksEarlyOdds(), firstGuess);
     // Throwing an 8, a 7 and a 6 this early, it kept higher cards for their ways to meld.
     EXPECT_GT(memory.opponentStyle.KeepsOutsOdds({}), 0.5);
   }

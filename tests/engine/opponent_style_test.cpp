@@ -15,25 +15,29 @@ OpponentStyle StyleAfter(const std::vector<HandOver>& hands) {
   return style;
 }
 
-// `side`: +1 for odds above one half by more than `margin`, -1 below by more, 0 for one half.
-void ExpectSide(double odds, int side, double margin) {
+// `side`: +1 for odds above `before` by more than `margin`, -1 below by more, 0 for `before`.
+void ExpectSide(double odds, double before, int side, double margin) {
   if (side > 0)
-    EXPECT_GT(odds, 0.5 + margin);
+    EXPECT_GT(odds, before + margin);
   else if (side < 0)
-    EXPECT_LT(odds, 0.5 - margin);
+    EXPECT_LT(odds, before - margin);
   else
-    EXPECT_DOUBLE_EQ(odds, 0.5);
+    EXPECT_DOUBLE_EQ(odds, before);
 }
 
 }  // namespace
 
+// A new opponent is first taken to knock as soon as it can, as most players do, though not so
+// surely that hands held long do not soon undo it.
 TEST(OpponentStyle, TellsAKnockEarlyPlayerFromAGinHolderByTheHandsItPlayed) {
+  const double firstGuess = OpponentStyle{}.KnocksEarlyOdds();
+  EXPECT_GT(firstGuess, 0.6);
   const HandOver lateOut{true, 6, {}};
   const HandOver heldLong{false, 10, {}};
   const struct Case {
     const char* name;
     std::vector<HandOver> hands;
-    int side;  // +1 knocks early, -1 holds for gin, 0 nothing known
+    int side;  // against the first guess: +1 knocks early, -1 holds for gin, 0 nothing known
   } cases[] = {
       {"no hand finished yet", {}, 0},
       {"going out in the first turns, as both do", {{true, 2, {}}, {true, 3, {}}}, 0},
@@ -49,7 +53,7 @@ TEST(OpponentStyle, TellsAKnockEarlyPlayerFromAGinHolderByTheHandsItPlayed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectSide(StyleAfter(c.hands).KnocksEarlyOdds(), c.side, 0.1);
+    ExpectSide(StyleAfter(c.hands).KnocksEarlyOdds(), firstGuess, c.side, 0.05);
   }
 }
 
@@ -74,6 +78,6 @@ TEST(OpponentStyle, TellsAPlayerKeepingWaysToMeldByItsEarlyThrows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectSide(StyleAfter(c.hands).KeepsOutsOdds(Cards(c.dealThrows)), c.side, 0.2);
+    ExpectSide(StyleAfter(c.hands).KeepsOutsOdds(Cards(c.dealThrows)), 0.5, c.side, 0.2);
   }
 }
