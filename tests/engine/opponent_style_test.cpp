@@ -55,6 +55,7 @@ TEST(OpponentStyle, TellsAKnockEarlyPlayerFromAGinHolderByTheHandsItPlayed) {
     SCOPED_TRACE(c.name);
     ExpectSide(StyleAfter(c.hands).KnocksEarlyOdds(), firstGuess, c.side, 0.05);
   }
+  EXPECT_LT(StyleAfter({heldLong}).KnocksEarlyOdds(), 0.6);  // unsure again after one such hand
 }
 
 // The opponent's first throws of a deal tell how it throws: a card worth 10 this early is what a
