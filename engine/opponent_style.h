@@ -19,6 +19,10 @@ struct HandOver {
 // within a few hands.
 class OpponentStyle {
  public:
+  // How sure the odds of the opponent's way of going out must be, one way or the other, before
+  // the strong engine's playouts deal the opponent that way alone.
+  static constexpr double kPlainOdds = 0.6;
+
   void AddHand(const HandOver& hand);
   // The odds, as a probability, that the opponent knocks as soon as it can. Before the first
   // finished hand, the first guess: most players do.
@@ -28,8 +32,9 @@ class OpponentStyle {
   double KeepsOutsOdds(const CardList& dealThrows) const;
 
  private:
-  // Sure enough of knocking early for the strong engine to play a new opponent that way from its
-  // first hand, and not so sure that a few hands held long do not undo it.
+  // Log odds sure enough of knocking early (above kPlainOdds) for the strong engine to play a new
+  // opponent that way from its first hand, and not so sure that a few hands held long do not
+  // undo it.
   static constexpr double kFirstGuess = 0.75;
 
   static double ThrowEvidence(const CardList& opponentDiscards);

@@ -9,6 +9,7 @@
 #include "engine/draw_outlook.h"
 #include "engine/hand_playout.h"
 #include "engine/hidden_cards.h"
+#include "engine/opponent_style.h"
 
 namespace {
 
@@ -19,9 +20,6 @@ constexpr int kRoundPlayouts = 800;
 constexpr int kThrowCandidates = 8;
 // How much better than the stock the pile card must leave the hand to be taken, in points.
 constexpr double kTakeMargin = 2.0;
-// How sure the hands already played must make the opponent's way of going out before the
-// playouts deal the opponent that way alone.
-constexpr double kStyleShown = 0.6;
 
 enum class Move { kTakeUpcard, kDrawStock, kPass, kThrow, kKnock };
 
@@ -206,8 +204,9 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
   // that knocks into undercuts.
   const int limit = KnockLimit();
   const double knocksEarly = in_.opponentKnocksEarly;
-  const bool styleShown = knocksEarly >= kStyleShown || knocksEarly <= 1 - kStyleShown;
-  const int theirs = !styleShown || knocksEarly >= kStyleShown ? limit : 0;
+  constexpr double kPlain = OpponentStyle::kPlainOdds;
+  const bool styleShown = knocksEarly >= kPlain || knocksEarly <= 1 - kPlain;
+  const int theirs = !styleShown || knocksEarly >= kPlain ? limit : 0;
   if (knock_ && styleShown)
     options_.push_back(*knock_);
   Option best = options_.size() > 1 ? Weigh(options_, {limit, theirs}) : options_[0];

@@ -31,7 +31,7 @@ void ExpectSide(double odds, double before, int side, double margin) {
 // surely that hands held long do not soon undo it.
 TEST(OpponentStyle, TellsAKnockEarlyPlayerFromAGinHolderByTheHandsItPlayed) {
   const double firstGuess = OpponentStyle{}.KnocksEarlyOdds();
-  EXPECT_GT(firstGuess, 0.6);
+  EXPECT_GT(firstGuess, OpponentStyle::kPlainOdds);
   const HandOver lateOut{true, 6, {}};
   const HandOver heldLong{false, 10, {}};
   const struct Case {
@@ -55,7 +55,8 @@ TEST(OpponentStyle, TellsAKnockEarlyPlayerFromAGinHolderByTheHandsItPlayed) {
     SCOPED_TRACE(c.name);
     ExpectSide(StyleAfter(c.hands).KnocksEarlyOdds(), firstGuess, c.side, 0.05);
   }
-  EXPECT_LT(StyleAfter({heldLong}).KnocksEarlyOdds(), 0.6);  // unsure again after one such hand
+  // unsure again after one such hand
+  EXPECT_LT(StyleAfter({heldLong}).KnocksEarlyOdds(), OpponentStyle::kPlainOdds);
 }
 
 // The opponent's first throws of a deal tell how it throws: a card worth 10 this early is what a
