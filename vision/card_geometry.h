@@ -24,6 +24,11 @@ inline Rect PileSuitCorner(int originX, int originY, GameScale scale = {}) {
   return scale.Around({originX, originY}, {443, 216, 465, 240});
 }
 
+// The box that shows the knock limit's digits.
+inline Rect KnockLimitBox(int originX, int originY, GameScale scale = {}) {
+  return scale.Around({originX, originY}, {665, 534, 682, 549});
+}
+
 inline Point HandCardPoint(int originX, int originY, int slot, GameScale scale = {}) {
   return CentreOf(HandRankCorner(originX, originY, slot, scale));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vision/card_geometry.h"
+
 void SymbolReader::SetPlace(WindowHandle window, int originX, int originY, GameScale scale) {
   window_ = window;
   originX_ = originX;
@@ -21,7 +23,7 @@ std::string SymbolReader::ReadCorner(const Rect& rect, int setId) {
 
 std::optional<int> SymbolReader::ReadKnockLimit() {
   recog_.SetContext(window_, originX_, originY_, kDigitSet);
-  const Rect box = scale_.Around({originX_, originY_}, {665, 534, 682, 549});
+  const Rect box = KnockLimitBox(originX_, originY_, scale_);
   const InkGroup digits{inks_.digits};
   const std::string read = recog_.ReadText(box, {&digits, 1});
   if (read.empty() || read.find('.') != std::string::npos)

@@ -288,8 +288,7 @@ TEST(Capture, RefusesCutsThatWouldTeachTheProgramAWrongCard) {
   ASSERT_TRUE(WritePngFile(noisy, Drifted(*page, {ImageDrift::Kind::kNoise, 10}, 1)));
   EXPECT_EQ(refusal({"--screenshot", noisy, "--origin", "62,34", "--pictures", "", "--hand",
                      "2C,9H", "--out", out}),
-            "9H (slot 2 of noisy.png) reads like the 7 taught before; show the 9 on another "
-            "screenshot");
+            "9H (slot 2 of noisy.png) reads like the 7 taught before; show the 9 on another screen");
   EXPECT_EQ(refusal({"--screenshot", noisy, "--origin", "62,34", "--pictures", "", "--hand",
                      "2C,8H", "--out", out}),
             "accepted");
@@ -297,7 +296,7 @@ TEST(Capture, RefusesCutsThatWouldTeachTheProgramAWrongCard) {
   EXPECT_EQ(refusal({"--screenshot", site, "--origin", "62,34", "--pictures", "", "--hand", "2C,6H",
                      "--out", out}),
             "the 6 of 6H (slot 2 of site.png) is the very glyph of the 7 taught before; "
-            "show the 6 on another screenshot");
+            "show the 6 on another screen");
 
   // Twice the size: the corners no longer hold their glyphs.
   RgbImage doubled(page->width * 2, page->height * 2);

@@ -5,7 +5,7 @@
 #include "reftable/screens/card_table_layout.h"
 #include "reftable/screens/card_table_screen.h"
 #include "tools/tavlo_lab/capture_files.h"
-#include "tools/tavlo_lab/glyph_collector.h"
+#include "vision/glyph_collector.h"
 #include "tools/tavlo_lab/glyph_table_source.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"

@@ -6,7 +6,7 @@
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
-#include "tools/tavlo_lab/glyph_collector.h"
+#include "vision/glyph_collector.h"
 #include "tools/tavlo_lab/glyph_table_source.h"
 
 // The program's pictures and glyph table, captured from the game's screen as the readers see

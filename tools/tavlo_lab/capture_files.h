@@ -8,7 +8,7 @@
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
-#include "tools/tavlo_lab/glyph_collector.h"
+#include "vision/glyph_collector.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "vision/look_inks.h"
 

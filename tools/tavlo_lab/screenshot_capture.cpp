@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
 
-#include "reftable/screens/card_table_layout.h"
 #include "tools/tavlo_lab/capture_files.h"
 #include "tools/tavlo_lab/glyph_table_source.h"
 #include "tools/tavlo_lab/json_writer.h"
@@ -16,13 +14,10 @@
 #include "tools/tavlo_lab/picture_file.h"
 #include "tools/tavlo_lab/screenshot_scale.h"
 #include "vision/card_geometry.h"
-#include "vision/card_reader.h"
-#include "vision/glyph_splitter.h"
 #include "vision/glyph_table.h"
-#include "vision/ink_learning.h"
+#include "vision/look_teaching.h"
 #include "vision/pixel_probes.h"
-#include "vision/symbol_reader.h"
-#include "vision/text_recog.h"
+#include "vision/teaching_refusal.h"
 
 namespace {
 
@@ -36,18 +31,7 @@ const std::vector<std::string> kShotOptions = {"--screenshot",  "--origin", "--s
                                                "--pictures",    "--hand",   "--pile",
                                                "--knock-limit", "--scale"};
 
-// One labelled screenshot, read.
-struct LabelledScreenshot {
-  std::string name;  // the file's name, for messages and notes
-  RgbImage frame;
-  Point origin;
-  GameScale scale;
-  std::map<int, RgbImage> pictures;
-  std::vector<LabelledCard> cards;
-  std::optional<int> knockLimit;
-
-  Rect KnockBox() const { return scale.Around(origin, table_layout::kKnockBox); }
-};
+using LabelledScreenshot = TaughtScreen;
 
 std::map<int, Rect> ScreenCuts(const std::string& screen) {
   std::map<int, Rect> cuts;
@@ -195,181 +179,6 @@ std::vector<LabelledScreenshot> ReadLabels(const std::string& path) {
   return shots;
 }
 
-// The inks the screenshots' labelled cards show, with the look's own where it names them. The
-// program's own set is read in the reference table's inks.
-LookInks LearnInks(const std::vector<LabelledScreenshot>& shots, const SetFiles& files,
-                   bool fresh) {
-  if (!files.isLook)
-    return BuiltInInks();
-  const bool known = !fresh && files.knownInks && *files.knownInks != BuiltInInks();
-  LookInks inks = known ? *files.knownInks : LookInks{{}, BuiltInInks().digits, std::nullopt};
-  std::vector<CornerInks> corners;
-  std::vector<Colour> digits, boxes;
-  for (const LabelledScreenshot& shot : shots) {
-    for (const LabelledCard& card : shot.cards) {
-      const std::optional<InkPair> rank = SampleInk(shot.frame, card.rankCorner);
-      const std::optional<InkPair> suit = SampleInk(shot.frame, card.suitCorner);
-      if (!rank || !suit)
-        throw UsageError("the corners of " + card.Label() + " in " + card.place +
-                         " show no symbol" + kScaleAdvice);
-      corners.push_back({card.suit, *rank, *suit});
-    }
-    if (shot.knockLimit) {
-      const std::optional<InkPair> box = SampleInk(shot.frame, shot.KnockBox());
-      if (!box)
-        throw UsageError("the knock limit box of " + shot.name + " shows no number" + kScaleAdvice);
-      inks.digits = *box;
-    }
-  }
-  inks.cards = MergeSuitInks(inks.cards, GroupSuitInks(corners));
-  return inks;
-}
-
-// The screenshot as the program reads it with `table` and the inks.
-class ShotReader {
- public:
-  ShotReader(const LabelledScreenshot& shot, const std::vector<int>& table, const LookInks& inks)
-      : capture_{shot.frame},
-        scaledTables_(ScaledTablesFor(shot.scale, table)),
-        recog_(capture_, table, scaledTables_),
-        symbols_(recog_, inks) {
-    symbols_.SetPlace(kNoWindow, shot.origin.x, shot.origin.y, shot.scale);
-  }
-
-  // The card the corners show: its text, or nothing when they make no single whole card.
-  std::optional<std::string> Card(const LabelledCard& card) {
-    const CardList cards = CornerCards(symbols_.ReadRankText(card.rankCorner),
-                                       symbols_.ReadSuitText(card.suitCorner), {0, 0});
-    if (cards.size() != 1 || !cards[0].IsValid())
-      return std::nullopt;
-    return CardText(cards[0]);
-  }
-  std::optional<int> KnockLimit() { return symbols_.ReadKnockLimit(); }
-
- private:
-  // At a scale the table is the one captured there, read as it is.
-  static ScaledGlyphTables ScaledTablesFor(GameScale scale, const std::vector<int>& table) {
-    ScaledGlyphTables tables;
-    if (!scale.IsNatural())
-      tables[scale.dpi] = table;
-    return tables;
-  }
-
-  ScreenCapture capture_;
-  ScaledGlyphTables scaledTables_;
-  TextRecog recog_;
-  SymbolReader symbols_;
-};
-
-// How far a glyph is from each character of a set: the fewest pixels it differs in from one of
-// the character's templates, and where that template was taught.
-struct CharacterDistance {
-  int mismatch = std::numeric_limits<int>::max();
-  std::string taught;
-};
-
-std::map<char, CharacterDistance> Distances(const std::vector<CapturedGlyphSet>& sets, int setId,
-                                            const GlyphImage& glyph) {
-  std::map<char, CharacterDistance> distances;
-  const auto set = std::find_if(sets.begin(), sets.end(),
-                                [setId](const CapturedGlyphSet& s) { return s.setId == setId; });
-  if (set == sets.end())
-    return distances;
-  const std::vector<int> table = GlyphTableArray({*set});
-  const std::optional<GlyphSet> templates = FindGlyphSet(table, setId);
-  if (!templates)
-    return distances;
-  const PackedGlyph packed(glyph);
-  for (std::size_t i = 0; i < templates->templates.size(); ++i) {
-    const GlyphTemplate& t = templates->templates[i];
-    const int mismatch = MatchGlyph(packed, t.packed).mismatch;
-    CharacterDistance& d = distances[t.character];
-    if (mismatch < d.mismatch) {
-      const std::string& note = set->glyphs[i].note;
-      d = {mismatch, note.empty() ? "taught before" : "taught from " + note};
-    }
-  }
-  return distances;
-}
-
-// The other character nearest the glyph labelled `character`, as "7 taught from a.png": within
-// `lead` pixels of the glyph's own (a close call), or with `clearly`, nearer than the glyph's own
-// by that much; none otherwise.
-std::optional<std::string> Rival(const std::map<char, CharacterDistance>& distances, char character,
-                                 int lead, bool clearly) {
-  const auto own = distances.find(character);
-  if (own == distances.end())
-    return std::nullopt;
-  const std::pair<const char, CharacterDistance>* nearest = nullptr;
-  for (const auto& entry : distances)
-    if (entry.first != character && (!nearest || entry.second.mismatch < nearest->second.mismatch))
-      nearest = &entry;
-  if (!nearest)
-    return std::nullopt;
-  const bool near = clearly ? nearest->second.mismatch + lead <= own->second.mismatch
-                            : nearest->second.mismatch - own->second.mismatch < lead;
-  if (!near)
-    return std::nullopt;
-  return std::string(1, nearest->first) + " " + nearest->second.taught;
-}
-
-// A labelled card whose rank or suit glyph comes near another character of `sets`: the message
-// that says so, or nothing.
-std::optional<std::string> NearAnother(const LabelledScreenshot& shot, const LabelledCard& card,
-                                       const std::vector<CapturedGlyphSet>& sets,
-                                       const LookInks& inks, bool clearly) {
-  const CornerGroups ranks = CornerInkGroups(inks, true), suits = CornerInkGroups(inks, false);
-  const std::string rankCharacters = RankCharacters(card.rank);
-  const std::vector<GlyphImage> rankGlyphs = LabelledGlyphs(
-      shot.frame, card.rankCorner, ranks.groups, ranks.GroupOf(card.suit), rankCharacters.size());
-  const int rankLead = shot.scale.Length(SetMargin(kRankSet));
-  for (std::size_t i = 0; i < rankGlyphs.size() && i < rankCharacters.size(); ++i)
-    if (const auto rival =
-            Rival(Distances(sets, kRankSet, rankGlyphs[i]), rankCharacters[i], rankLead, clearly))
-      return card.Label() + " (" + card.place + ") reads like the " + *rival + "; show the " +
-             std::string(1, card.rank) + " on another screenshot";
-  const int suitLead = shot.scale.Length(SetMargin(kSuitSet));
-  for (const GlyphImage& glyph :
-       LabelledGlyphs(shot.frame, card.suitCorner, suits.groups, suits.GroupOf(card.suit), 1))
-    if (const auto rival = Rival(Distances(sets, kSuitSet, glyph), card.suit, suitLead, clearly))
-      return card.Label() + " (" + card.place + ") reads like the " + *rival + "; show the " +
-             std::string(1, card.suit) + " on another screenshot";
-  return std::nullopt;
-}
-
-// What the folder already holds can tell a label wrong only where it holds the labelled
-// character too: a glyph of a character it lacks is nearest one it has, and says nothing about
-// its label.
-void CheckAgainstKnown(const std::vector<LabelledScreenshot>& shots,
-                       const std::vector<CapturedGlyphSet>& known, const LookInks& inks) {
-  for (const LabelledScreenshot& shot : shots)
-    for (const LabelledCard& card : shot.cards)
-      if (const auto message = NearAnother(shot, card, known, inks, true))
-        throw UsageError(*message);
-}
-
-// Every labelled card and limit must read back as labelled with everything taught; a card that
-// does not is refused with what it comes too close to, never with a blame on its label.
-void CheckReadsBack(const std::vector<LabelledScreenshot>& shots,
-                    const std::vector<CapturedGlyphSet>& sets, const LookInks& inks) {
-  const std::vector<int> table = GlyphTableArray(sets);
-  for (const LabelledScreenshot& shot : shots) {
-    for (const LabelledCard& card : shot.cards) {
-      const std::optional<std::string> read = ShotReader(shot, table, inks).Card(card);
-      if (read == card.Label())
-        continue;
-      if (const auto message = NearAnother(shot, card, sets, inks, false))
-        throw UsageError(*message);
-      throw UsageError("with the glyphs just cut, " + card.place + " reads as " +
-                       read.value_or("no card") + ", not " + card.Label() + kScaleAdvice);
-    }
-    if (shot.knockLimit && ShotReader(shot, table, inks).KnockLimit() != shot.knockLimit)
-      throw UsageError("the knock limit " + std::to_string(*shot.knockLimit) + " of " + shot.name +
-                       " does not read back: its digits come too close to others taught; show "
-                       "it on another screenshot");
-  }
-}
-
 std::string Summary(const std::map<int, RgbImage>& pictures,
                     const std::vector<CapturedGlyphSet>& sets, GameScale scale,
                     const LookInks* inks) {
@@ -424,29 +233,27 @@ std::string CaptureScreenshots(const LabArgs& args) {
       pictures[number] = picture;
     labelled = labelled || !shot.cards.empty() || shot.knockLimit;
   }
-  const LookInks inks = LearnInks(shots, files, args.Flag("--fresh"));
-  if (!labelled) {
-    WritePictures(files, pictures);
-    WriteManifest(files, inks);
-    return Summary(pictures, {}, scale, nullptr);
-  }
+  const bool fresh = args.Flag("--fresh");
+  TeachingStart start;
+  start.learnInks = files.isLook;
+  if (!fresh)
+    start.knownInks = files.knownInks;
+  start.advice = kScaleAdvice;
   // Glyphs go into the table already kept there, unless a fresh one is asked for.
-  const std::vector<CapturedGlyphSet> known =
-      args.Flag("--fresh") ? std::vector<CapturedGlyphSet>{} : ReadGlyphTable(files);
-  CheckAgainstKnown(shots, known, inks);
-  GlyphCollector collector = known.empty() ? GlyphCollector() : GlyphCollector(known);
-  for (const LabelledScreenshot& shot : shots) {
-    for (const LabelledCard& card : shot.cards)
-      CollectCard(collector, shot.frame, card, inks, shot.name, kScaleAdvice);
-    if (shot.knockLimit)
-      CollectKnockLimit(collector, shot.frame, shot.KnockBox(), inks.digits, *shot.knockLimit,
-                        shot.name, shot.name, kScaleAdvice);
+  if (labelled && !fresh)
+    start.knownGlyphs = ReadGlyphTable(files);
+  TaughtLook taught;
+  try {
+    taught = TeachLook(shots, start);
+  } catch (const TeachingRefusal& refusal) {
+    throw UsageError(refusal.what());
   }
   // Nothing is written unless everything was read, and reads back as labelled.
-  const std::vector<CapturedGlyphSet> sets = collector.Sorted();
-  CheckReadsBack(shots, sets, inks);
   WritePictures(files, pictures);
-  WriteGlyphTable(files, sets);
-  WriteManifest(files, inks);
-  return Summary(pictures, sets, scale, files.isLook ? &inks : nullptr);
+  if (labelled)
+    WriteGlyphTable(files, taught.glyphs);
+  WriteManifest(files, taught.inks);
+  if (!labelled)
+    return Summary(pictures, {}, scale, nullptr);
+  return Summary(pictures, taught.glyphs, scale, files.isLook ? &taught.inks : nullptr);
 }

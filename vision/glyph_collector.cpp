@@ -1,11 +1,11 @@
-#include "tools/tavlo_lab/glyph_collector.h"
+#include "vision/glyph_collector.h"
 
 #include <algorithm>
 
-#include "tools/tavlo_lab/lab_args.h"
 #include "vision/glyph_splitter.h"
 #include "vision/glyph_table.h"
 #include "vision/look_inks.h"
+#include "vision/teaching_refusal.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ void GlyphCollector::Add(int setId, const GlyphImage& glyph, char character,
     if (known.runs != runs)
       continue;
     if (known.character != character)
-      throw UsageError(std::string("the ") + character + " of " + source.label + " (" +
-                       source.place + ") is the very glyph of the " + known.character + " " +
-                       Where(known.note) + "; show the " + character + " on another screenshot");
+      throw TeachingRefusal(std::string("the ") + character + " of " + source.label + " (" +
+                            source.place + ") is the very glyph of the " + known.character + " " +
+                            Where(known.note) + "; show the " + character + " on another screen");
     return;
   }
   set.glyphs.push_back({runs, character, source.note});
@@ -94,13 +94,13 @@ void CollectGlyphs(GlyphCollector& collector, int setId, const std::vector<Glyph
                    const std::string& expected, const Rect& rect, const std::string& what,
                    const GlyphSource& source, const std::string& advice) {
   if (glyphs.size() != expected.size())
-    throw UsageError(what + " shows " + std::to_string(glyphs.size()) + " glyphs where " +
-                     expected + " should be" + advice);
+    throw TeachingRefusal(what + " shows " + std::to_string(glyphs.size()) + " glyphs where " +
+                          expected + " should be" + advice);
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     // A glyph as tall as its corner runs over it: the picture is larger than the screen the
     // corners were measured on.
     if (static_cast<int>(glyphs[i].rows.size()) >= rect.bottom - rect.top)
-      throw UsageError("a glyph fills " + what + " from top to bottom" + advice);
+      throw TeachingRefusal("a glyph fills " + what + " from top to bottom" + advice);
     collector.Add(setId, glyphs[i], expected[i], source);
   }
 }
@@ -131,4 +131,40 @@ void CollectKnockLimit(GlyphCollector& collector, const RgbImage& frame, const R
   const InkGroup group{digits};
   CollectGlyphs(collector, kDigitSet, LabelledGlyphs(frame, box, {group}, 0, expected.size()),
                 expected, box, "the knock limit box in " + place, source, advice);
+}
+
+std::vector<CapturedGlyphSet> SetsOfTable(const std::vector<int>& values) {
+  std::vector<CapturedGlyphSet> sets;
+  for (std::size_t i = 0; i + 2 < values.size();) {
+    CapturedGlyphSet set{values[i], {}};
+    i += 3;
+    std::vector<int> runs;
+    for (; i < values.size() && values[i] != kGlyphSectionEnd; ++i) {
+      if (values[i] >= 0) {
+        runs.push_back(values[i]);
+        continue;
+      }
+      set.glyphs.push_back({runs, GlyphCharacter(values[i]), ""});
+      runs.clear();
+    }
+    sets.push_back(std::move(set));
+    ++i;
+  }
+  return sets;
+}
+
+std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets) {
+  std::vector<int> table;
+  for (const CapturedGlyphSet& set : sets) {
+    // A set nothing was captured for is left out, so that the reader takes the one it has.
+    if (set.glyphs.empty())
+      continue;
+    table.insert(table.end(), {set.setId, kCapturedThreshold, 0});
+    for (const CapturedGlyph& glyph : set.glyphs) {
+      table.insert(table.end(), glyph.runs.begin(), glyph.runs.end());
+      table.push_back(GlyphCode(glyph.character));
+    }
+    table.push_back(kGlyphSectionEnd);
+  }
+  return table;
 }

@@ -8,8 +8,8 @@
 #include "vision/glyph_image.h"
 #include "vision/ink_rule.h"
 
-// The glyphs a capture cuts from labelled screens, each set's distinct glyphs once, and the
-// cutting itself.
+// The glyphs a teaching cuts from screens whose cards are known, each set's distinct glyphs once,
+// and the cutting itself.
 
 struct CapturedGlyph {
   std::vector<int> runs;  // the table's row format, without the character code
@@ -29,6 +29,13 @@ struct GlyphSource {
   std::string place;  // "slot 3 of b.png"
   std::string note;
 };
+
+inline constexpr int kCapturedThreshold = 75;
+
+// The glyph table as the program's array, without the sets that hold no glyph.
+std::vector<int> GlyphTableArray(const std::vector<CapturedGlyphSet>& sets);
+// The sets of a table array.
+std::vector<CapturedGlyphSet> SetsOfTable(const std::vector<int>& values);
 
 // Collects glyphs per set, each distinct run list once, and refuses a run list that would stand
 // for two characters.
@@ -69,7 +76,7 @@ struct LabelledCard {
 
 struct LookInks;
 // Cuts a labelled card's rank and suit glyphs in the card's own inks into the collector; a
-// corner that shows another count of glyphs than its label is a UsageError saying so, `advice`
+// corner that shows another count of glyphs than its label is a TeachingRefusal saying so, `advice`
 // appended.
 void CollectCard(GlyphCollector& collector, const RgbImage& frame, const LabelledCard& card,
                  const LookInks& inks, const std::string& note, const std::string& advice);
