@@ -286,9 +286,10 @@ TEST(Capture, RefusesCutsThatWouldTeachTheProgramAWrongCard) {
   // right 8 that resembles the 7, and is not held against its label.
   const std::string noisy = folder.File("noisy.png");
   ASSERT_TRUE(WritePngFile(noisy, Drifted(*page, {ImageDrift::Kind::kNoise, 10}, 1)));
-  EXPECT_EQ(refusal({"--screenshot", noisy, "--origin", "62,34", "--pictures", "", "--hand",
-                     "2C,9H", "--out", out}),
-            "9H (slot 2 of noisy.png) reads like the 7 taught before; show the 9 on another screen");
+  EXPECT_EQ(
+      refusal({"--screenshot", noisy, "--origin", "62,34", "--pictures", "", "--hand", "2C,9H",
+               "--out", out}),
+      "9H (slot 2 of noisy.png) reads like the 7 taught before; show the 9 on another screen");
   EXPECT_EQ(refusal({"--screenshot", noisy, "--origin", "62,34", "--pictures", "", "--hand",
                      "2C,8H", "--out", out}),
             "accepted");

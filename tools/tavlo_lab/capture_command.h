@@ -6,8 +6,8 @@
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
-#include "vision/glyph_collector.h"
 #include "tools/tavlo_lab/glyph_table_source.h"
+#include "vision/glyph_collector.h"
 
 // The program's pictures and glyph table, captured from the game's screen as the readers see
 // it: pictures cut at fixed places around the game origin, glyphs split out of card corners and

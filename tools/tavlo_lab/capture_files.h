@@ -8,8 +8,8 @@
 
 #include "base/game_scale.h"
 #include "base/rgb_image.h"
-#include "vision/glyph_collector.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "vision/glyph_collector.h"
 #include "vision/look_inks.h"
 
 // Where a capture is kept: the program's own set at 100 % (its glyph table a C++ source), a
