@@ -5,20 +5,11 @@
 
 namespace {
 
-// Colours within this distance of each other (per channel, the largest) are one ink.
-constexpr int kSameInk = 36;
 // The pixels at least this share of the farthest one's distance from the face make the ink.
 constexpr int kFullCoverPercent = 85;
 
 int Channel(Colour c, int shift) {
   return static_cast<int>(c >> shift & 0xFF);
-}
-
-int Distance(Colour a, Colour b) {
-  int largest = 0;
-  for (int shift : {0, 8, 16})
-    largest = std::max(largest, std::abs(Channel(a, shift) - Channel(b, shift)));
-  return largest;
 }
 
 Colour Mean(const std::vector<Colour>& colours) {
@@ -69,6 +60,13 @@ struct SuitColour {
 
 }  // namespace
 
+int InkDistance(Colour a, Colour b) {
+  int largest = 0;
+  for (int shift : {0, 8, 16})
+    largest = std::max(largest, std::abs(Channel(a, shift) - Channel(b, shift)));
+  return largest;
+}
+
 std::optional<InkPair> SampleInk(const RgbImage& frame, const Rect& rect) {
   std::vector<Colour> pixels;
   for (int y = std::max(rect.top, 0); y <= std::min(rect.bottom, frame.height - 1); ++y)
@@ -95,7 +93,7 @@ std::vector<SuitInks> GroupSuitInks(const std::vector<CornerInks>& corners) {
   for (const CornerInks& corner : corners) {
     const std::string suit(1, corner.suit);
     auto it = std::find_if(colours.begin(), colours.end(), [&](const SuitColour& c) {
-      return c.suits == suit && Distance(c.Rank(), corner.rank.ink) <= kSameInk;
+      return c.suits == suit && InkDistance(c.Rank(), corner.rank.ink) <= kSameInk;
     });
     if (it == colours.end())
       it = colours.insert(colours.end(), SuitColour{suit, {}, {}, {}});
@@ -113,8 +111,9 @@ std::vector<SuitInks> GroupSuitInks(const std::vector<CornerInks>& corners) {
     auto same = std::find_if(entries.begin(), entries.end(), [&](const SuitInks& e) {
       return IsRedSuit(e.suits[0]) == IsRedSuit(inks.suits[0]) &&
              e.suits.find(inks.suits) == std::string::npos &&
-             Distance(e.rank, inks.rank) <= kSameInk && Distance(e.suit, inks.suit) <= kSameInk &&
-             Distance(e.face, inks.face) <= kSameInk;
+             InkDistance(e.rank, inks.rank) <= kSameInk &&
+             InkDistance(e.suit, inks.suit) <= kSameInk &&
+             InkDistance(e.face, inks.face) <= kSameInk;
     });
     if (same == entries.end())
       entries.push_back(inks);
@@ -130,8 +129,9 @@ std::vector<SuitInks> MergeSuitInks(const std::vector<SuitInks>& known,
   for (const SuitInks& entry : learned) {
     const auto alike = std::find_if(merged.begin(), merged.end(), [&](const SuitInks& k) {
       return IsRedSuit(k.suits[0]) == IsRedSuit(entry.suits[0]) &&
-             Distance(k.rank, entry.rank) <= kSameInk && Distance(k.suit, entry.suit) <= kSameInk &&
-             Distance(k.face, entry.face) <= kSameInk;
+             InkDistance(k.rank, entry.rank) <= kSameInk &&
+             InkDistance(k.suit, entry.suit) <= kSameInk &&
+             InkDistance(k.face, entry.face) <= kSameInk;
     });
     if (alike == merged.end()) {
       merged.push_back(entry);

@@ -11,6 +11,10 @@
 // most of it shows, its ink the colour of the pixels farthest from that face (the full cover of
 // the glyph, away from its antialiased edge).
 
+// Colours within this distance of each other (per channel, the largest) are one ink.
+inline constexpr int kSameInk = 36;
+int InkDistance(Colour a, Colour b);
+
 // The ink and face of one rectangle; none when it holds nothing but its face.
 std::optional<InkPair> SampleInk(const RgbImage& frame, const Rect& rect);
 

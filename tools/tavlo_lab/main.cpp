@@ -10,6 +10,7 @@
 #include "tools/tavlo_lab/engine_commands.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/lab_usage.h"
+#include "tools/tavlo_lab/learn_command.h"
 #include "tools/tavlo_lab/pictures_command.h"
 #include "tools/tavlo_lab/play_command.h"
 #include "tools/tavlo_lab/read_command.h"
@@ -71,6 +72,12 @@ const char kUsage[] =
     "          NAME: table, questions, result, game-over, invitation, lobby, site. A screenshot\n"
     "          at another display scaling (--scale, or told by the pictures) makes its own set.\n"
     "          --look DIR writes a look's folder, which tavlo.exe loads from its looks folder.\n"
+    "  learn --screenshots DIR --look DIR [--names FILE] [--scale S] [--fresh] [--name NAME]\n"
+    "          A look learned from screenshots nobody labelled, in any order: the distinct\n"
+    "          shapes of their cards and knock limits go to DIR/sheet.png and DIR/sheet.txt,\n"
+    "          each with the name a known look reads it as; the names file answers the sheet\n"
+    "          (\"ID NAME\" for a shape, \"FILE STATE\" for a screen), and with it the look is\n"
+    "          built, read back and written. A shape or screen it leaves out takes its proposal.\n"
     "  play --games N [--seed S] [--layout site|tall] [--scale S] [--speed 1..10]\n"
     "       [--engine standard|strong] [--faults] [--frames DIR]\n"
     "  pictures [--out DIR] [--panel FILE.png] [--icons DIR]\n"
@@ -88,13 +95,11 @@ using Command = std::function<std::string(const std::vector<std::string>&)>;
 
 int main(int argc, char** argv) {
   const std::map<std::string, Command> commands = {
-      {"scan", ScanCommand},     {"evaluate", EvaluateCommand},
-      {"search", SearchCommand}, {"glyphs", GlyphsCommand},
-      {"find", FindCommand},     {"read", ReadCommand},
-      {"render", RenderCommand}, {"capture", CaptureCommand},
-      {"duel", DuelCommand},     {"pictures", PicturesCommand},
-      {"play", PlayCommand},     {"drift", DriftCommand},
-      {"scales", ScalesCommand}, {"web", WebCommand}};
+      {"scan", ScanCommand},     {"evaluate", EvaluateCommand}, {"search", SearchCommand},
+      {"glyphs", GlyphsCommand}, {"find", FindCommand},         {"read", ReadCommand},
+      {"render", RenderCommand}, {"capture", CaptureCommand},   {"learn", LearnCommand},
+      {"duel", DuelCommand},     {"pictures", PicturesCommand}, {"play", PlayCommand},
+      {"drift", DriftCommand},   {"scales", ScalesCommand},     {"web", WebCommand}};
   const std::string name = argc > 1 ? argv[1] : "";
   if (name == "--help" || name == "-h" || name == "help") {
     std::cout << kUsage;
