@@ -185,8 +185,10 @@ void LookLearning::CutCardTable(int index) {
       Proposal proposal;
       if (!read.empty())
         proposal = {read[i], programsOwn};
-      limits_[index].push_back(ShapeOf(ShapeKind::kDigit, {glyphs[i]}, screen.scale,
-                                       "the knock limit of " + screen.name, proposal));
+      const std::string where =
+          "digit " + std::to_string(i + 1) + " of the knock limit of " + screen.name;
+      limits_[index].push_back(
+          ShapeOf(ShapeKind::kDigit, {glyphs[i]}, screen.scale, where, proposal));
     }
   }
 }

@@ -42,7 +42,8 @@ struct Shape {
   std::optional<char> proposal;
   bool programsOwn = false;  // the proposal is the program's own glyph's name
   int seen = 0;
-  std::string firstSeen;  // "slot 3 of b.png", "the pile of b.png", "the knock limit of b.png"
+  std::string firstSeen;  // "slot 3 of b.png", "the pile of b.png", "digit 1 of the knock limit
+                          // of b.png"
 };
 // The characters a shape of a kind may be named: "A23456789TJQK", "HSDC", "0123456789".
 std::string ShapeAlphabet(ShapeKind kind);

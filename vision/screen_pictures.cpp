@@ -4,7 +4,8 @@
 
 namespace {
 
-// Where each screen's origin lies on the site's page, and the house picture's top-left corner.
+// Where each screen's origin lies on the site's page, the card table's first, and the house
+// picture's top-left corner.
 struct PageOrigin {
   std::string_view screen;
   Point origin;
@@ -95,13 +96,20 @@ const ScreenState* FindScreenState(std::string_view name) {
   return found == states.end() ? nullptr : &*found;
 }
 
-// The page is enlarged as a whole, so lengths are measured from its corner, never from the
-// house: a step from the house would round apart from the page's own lengths.
-std::optional<Point> OriginFromHouse(std::string_view screen, Point houseTopLeft, GameScale scale) {
-  const Point page{houseTopLeft.x - scale.Length(kHouseTopLeftOnPage.x),
-                   houseTopLeft.y - scale.Length(kHouseTopLeftOnPage.y)};
+Point PageCornerFromHouse(Point houseTopLeft, GameScale scale) {
+  return {houseTopLeft.x - scale.Length(kHouseTopLeftOnPage.x),
+          houseTopLeft.y - scale.Length(kHouseTopLeftOnPage.y)};
+}
+
+Point PageCornerFromTableOrigin(Point tableOrigin, GameScale scale) {
+  const Point table = kPageOrigins[0].origin;
+  return {tableOrigin.x - scale.Length(table.x), tableOrigin.y - scale.Length(table.y)};
+}
+
+std::optional<Point> ScreenOrigin(std::string_view screen, Point pageCorner, GameScale scale) {
   for (const PageOrigin& at : kPageOrigins)
     if (at.screen == screen)
-      return Point{page.x + scale.Length(at.origin.x), page.y + scale.Length(at.origin.y)};
+      return Point{pageCorner.x + scale.Length(at.origin.x),
+                   pageCorner.y + scale.Length(at.origin.y)};
   return std::nullopt;
 }

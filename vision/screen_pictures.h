@@ -38,8 +38,11 @@ inline bool IsCardTable(const ScreenState& state) {
   return state.screen == "table";
 }
 
-// The house picture sits at the right of the site's frame on every screen of the game, so each
-// screen's origin lies at a fixed place from it: the origin of `screen` for a house seen with its
-// top-left corner at `houseTopLeft`; none for a screen not read from the frame.
-std::optional<Point> OriginFromHouse(std::string_view screen, Point houseTopLeft, GameScale scale);
+// Every screen of the game lies at a fixed place on the site's page, and the page is enlarged as
+// a whole, so a screen's origin is measured from the page's corner: from where the house picture
+// (at the right of the site's frame) or the card table's origin shows, to the origin of `screen`
+// (none for a screen not read from the page).
+Point PageCornerFromHouse(Point houseTopLeft, GameScale scale);
+Point PageCornerFromTableOrigin(Point tableOrigin, GameScale scale);
+std::optional<Point> ScreenOrigin(std::string_view screen, Point pageCorner, GameScale scale);
 inline constexpr int kHousePicture = 988;

@@ -15,6 +15,7 @@
 #include "tools/tavlo_lab/learn_command.h"
 #include "tools/tavlo_lab/picture_cuts.h"
 #include "tools/tavlo_lab/render_command.h"
+#include "tools/tavlo_lab/sheet_names.h"
 #include "vision/look_folder.h"
 #include "vision/look_learning.h"
 #include "vision/png_codec.h"
@@ -31,6 +32,7 @@ struct Shot {
   const char* hand;    // the cards it shows, for naming shapes as the user would
   const char* pile;
 };
+
 constexpr Shot kShots[] = {
     {"a.png", "--knock --new-deal --pile empty --knock-limit 10",
      "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS", ""},
@@ -85,47 +87,27 @@ class LearnSecondLook : public ::testing::Test {
     return "accepted";
   }
 
-  // The names a user gives every rank and suit shape, by what the card it was first seen on is;
-  // the digits are left to their proposals. `wrong` names one shape otherwise.
-  std::string TrueNames(std::map<std::string, std::string> wrong = {}) const {
-    std::ifstream sheet(Shots() + "/sheet.txt");
-    std::string names;
-    for (std::string line; std::getline(sheet, line);) {
-      std::istringstream words(line);
-      std::string kind, id, proposed, proposal, seen, count, first, where, of, file;
-      words >> kind >> id >> proposed >> proposal >> seen >> count >> first >> where;
-      if (kind != "rank" && kind != "suit")
-        continue;
-      std::string card;
-      if (where == "slot") {
-        int slot = 0;
-        words >> slot >> of >> file;
-        card = Cards(file).at(static_cast<std::size_t>(slot - 1));
-      } else {
-        words >> of >> of >> file;  // "the pile of FILE"
-        card = PileOf(file);
-      }
-      const std::string name =
-          kind == "rank" ? (card[0] == 'T' ? "10" : card.substr(0, 1)) : card.substr(1, 1);
-      names += id + " " + (wrong.count(id) ? wrong[id] : name) + "\n";
+  // The names a user gives every shape, by what the card or limit it was first seen on is.
+  // `wrong` names one shape otherwise.
+  std::string TrueNames(const std::string& wrongId = "", const std::string& wrong = "") const {
+    std::map<std::string, ShownOnScreenshot> shown;
+    for (const Shot& shot : kShots) {
+      const std::string render = shot.render;
+      const std::size_t limit = render.find("--knock-limit ");
+      shown[shot.file] = {shot.hand, shot.pile,
+                          limit == std::string::npos ? -1 : std::stoi(render.substr(limit + 14)),
+                          ""};
     }
     for (const auto& state : kStates)
-      names += std::string(state[0]) + " " + state[1] + "\n";
-    return names;
+      shown[state[0]].state = state[1];
+    std::ifstream sheet(Shots() + "/sheet.txt");
+    const std::string names =
+        NamesFromTruth(std::string(std::istreambuf_iterator<char>(sheet), {}), shown);
+    if (wrongId.empty())
+      return names;
+    return names + wrongId + " " + wrong + "\n";  // the last line for a shape wins
   }
 
-  static std::vector<std::string> Cards(const std::string& file) {
-    for (const Shot& shot : kShots)
-      if (file == shot.file)
-        return Words(shot.hand);
-    return {};
-  }
-  static std::string PileOf(const std::string& file) {
-    for (const Shot& shot : kShots)
-      if (file == shot.file)
-        return shot.pile;
-    return {};
-  }
   std::string Shots() const { return folder_.File("shots"); }
   std::string Look() const { return folder_.File("looks/second"); }
 
@@ -172,7 +154,7 @@ TEST_F(LearnSecondLook, AContradictionNamesTheShapesThatCauseIt) {
       three = Words(line)[1];
   ASSERT_FALSE(three.empty());
   EXPECT_THAT(
-      Refusal(TrueNames({{three, "2"}})),
+      Refusal(TrueNames(three, "2")),
       HasSubstr("slot 2 of a.png and slot 3 of a.png are both 2S: name rank shape " + three));
   EXPECT_FALSE(std::filesystem::exists(Look() + "/glyphs.txt"));
 }
@@ -210,7 +192,7 @@ TEST(ScreenPictures, PlacesAndHouseStepsAgreeWithTheReferenceTable) {
       const GameScale at{scale[1] ? 144 : 96};
       const std::optional<Point> house = FindHouse(*ReadPngFile(file), at);
       ASSERT_TRUE(house) << screen << " at " << scale;
-      const Point origin = *OriginFromHouse(screen, *house, at);
+      const Point origin = *ScreenOrigin(screen, PageCornerFromHouse(*house, at), at);
       EXPECT_THAT(rendered, HasSubstr("\"origin\": [" + std::to_string(origin.x) + ", " +
                                       std::to_string(origin.y) + "]"))
           << screen << " at " << scale;

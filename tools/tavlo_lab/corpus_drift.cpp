@@ -45,8 +45,8 @@ class WorkFolder {
 }  // namespace
 
 std::string CorpusDrift(const std::vector<std::string>& folders,
-                        const std::vector<ImageDrift>& levels, const std::string& keep,
-                        int threads) {
+                        const std::vector<ImageDrift>& levels, const std::string& keep, int threads,
+                        bool learn) {
   const WorkFolder work;
   std::vector<CorpusGroup> groups = ReadWebCorpus(folders);
   std::erase_if(groups, [](const CorpusGroup& group) { return group.deals.empty(); });
@@ -54,7 +54,7 @@ std::string CorpusDrift(const std::vector<std::string>& folders,
   std::vector<JsonObject> rows(groups.size());
   ParallelFor(static_cast<int>(groups.size()), threads, [&](int item, int) {
     const CorpusGroup& group = groups[static_cast<std::size_t>(item)];
-    const Look look = TeachCorpusLook(group, work.Path() / std::to_string(item));
+    const Look look = TeachCorpusLook(group, work.Path() / std::to_string(item), learn);
     std::vector<ReadTally> counts(levels.size());
     for (const CorpusPicture& deal : group.deals) {
       const RgbImage page = LoadPictureFile(deal.file.string());

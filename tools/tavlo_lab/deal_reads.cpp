@@ -50,13 +50,15 @@ bool ReadsAsDrawn(const ScreenshotReader& reader, const TableRecord& record,
 
 CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words) {
   const LabArgs args(
-      words, {}, {"--deals", "--seed", "--keep", "--look", "--read-with", "--corpus", "--threads"});
+      words, {"--learn"},
+      {"--deals", "--seed", "--keep", "--look", "--read-with", "--corpus", "--threads"});
   CorpusOptions options;
   options.deals = args.Int("--deals", 40);
   if (options.deals < 1 || options.deals > 10000)
     throw UsageError("--deals takes a number from 1 to 10000");
   options.firstSeed = static_cast<unsigned>(args.Int("--seed", 1));
   options.keep = args.Value("--keep");
+  options.learn = args.Flag("--learn");
   const std::string look = args.Value("--look", "classic");
   if (!TableLookNamed(look))
     throw UsageError("--look takes one of " + TableLookNames() + ", not '" + look + "'");

@@ -29,7 +29,8 @@ struct CorpusOptions {
   TableLook look = TableLook::kClassic;
   std::optional<Look> readWith;  // --read-with DIR: the look folder the reader reads with
   std::vector<std::string> corpus;
-  int threads = 1;  // --threads N, 1 to 64: the corpus's groups read side by side
+  int threads = 1;     // --threads N, 1 to 64: the corpus's groups read side by side
+  bool learn = false;  // --learn: each corpus group's look learned from unlabelled screenshots
 };
 CorpusOptions ParseCorpusOptions(const std::vector<std::string>& words);
 

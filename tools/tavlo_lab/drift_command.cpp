@@ -7,9 +7,10 @@
 #include "vision/png_codec.h"
 
 std::string DriftCommand(const std::vector<std::string>& words) {
-  const auto [deals, firstSeed, keep, look, readWith, corpus, threads] = ParseCorpusOptions(words);
+  const auto [deals, firstSeed, keep, look, readWith, corpus, threads, learn] =
+      ParseCorpusOptions(words);
   if (!corpus.empty())
-    return CorpusDrift(corpus, DriftLevels(), keep, threads);
+    return CorpusDrift(corpus, DriftLevels(), keep, threads, learn);
 
   const std::vector<ImageDrift> levels = DriftLevels();
   std::vector<ReadTally> counts(levels.size());

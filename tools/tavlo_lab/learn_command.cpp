@@ -38,7 +38,7 @@ char ShapeCharacter(const std::string& name, int line) {
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   if (upper == "10")
     return 'T';
-  if (upper.size() == 1 && std::string("A23456789TJQKHSDC0").find(upper[0]) != std::string::npos)
+  if (upper.size() == 1 && std::string("A23456789TJQKHSDC01").find(upper[0]) != std::string::npos)
     return upper[0];
   throw UsageError("--names line " + std::to_string(line) + ": " + name +
                    " names no rank, suit or digit (A 2-9 10 J Q K, H S D C, 0-9)");
@@ -72,10 +72,11 @@ Names ReadNames(const std::string& path) {
   return names;
 }
 
+// A screenshot and where the site's page lies on it.
 struct Screenshot {
   std::string file;
   RgbImage frame;
-  std::optional<Point> house;
+  std::optional<Point> page;
 };
 
 std::vector<Screenshot> ReadScreenshots(const std::filesystem::path& folder) {
@@ -99,29 +100,42 @@ std::vector<Screenshot> ReadScreenshots(const std::filesystem::path& folder) {
   return shots;
 }
 
-// The scale given, or the first at which the site frame's house shows on a screenshot.
-GameScale LearnedScale(const LabArgs& args, std::vector<Screenshot>& shots) {
+// The scale given, or the first at which the site frame's house shows on a screenshot; the page
+// found by the house, or by the card table's origin given with --origin (the emblem's centre).
+GameScale PlacePages(const LabArgs& args, std::vector<Screenshot>& shots) {
+  if (args.Has("--origin")) {
+    const GameScale scale = ScaleOption(args);
+    const Point origin = ParsePoint(args.Value("--origin"), "--origin");
+    for (Screenshot& shot : shots)
+      shot.page = PageCornerFromTableOrigin(origin, scale);
+    return scale;
+  }
   std::vector<GameScale> scales;
   if (args.Has("--scale"))
     scales.push_back(ScaleOption(args));
   else
     for (int percent : {100, 125, 150, 175, 200})
       scales.push_back({GameScale::kNaturalDpi * percent / 100});
+  const auto place = [](Screenshot& shot, GameScale scale) {
+    const std::optional<Point> house = FindHouse(shot.frame, scale);
+    shot.page = house ? std::optional(PageCornerFromHouse(*house, scale)) : std::nullopt;
+    return house.has_value();
+  };
   for (GameScale scale : scales)
     for (Screenshot& shot : shots)
-      if ((shot.house = FindHouse(shot.frame, scale))) {
+      if (place(shot, scale)) {
         for (Screenshot& other : shots)
-          other.house = FindHouse(other.frame, scale);
+          place(other, scale);
         return scale;
       }
   throw UsageError("the site frame's house button shows on none of the screenshots at " +
                    std::string(args.Has("--scale") ? "--scale" : "any scale from 100 % to 200 %") +
-                   kAdvice);
+                   ": give the card table's emblem centre as --origin X,Y" + kAdvice);
 }
 
 LearningScreen ScreenOf(const Screenshot& shot, GameScale scale, const ScreenState* state) {
   const ScreenState& table = *FindScreenState("table");
-  const Point origin = *OriginFromHouse((state ? *state : table).screen, *shot.house, scale);
+  const Point origin = *ScreenOrigin((state ? *state : table).screen, *shot.page, scale);
   return {shot.file, shot.frame, origin, scale, state};
 }
 
@@ -147,14 +161,14 @@ std::optional<LookReading> EarlierReading(const SetFiles& files, bool fresh) {
 
 std::string LearnCommand(const std::vector<std::string>& words) {
   const LabArgs args(words, {"--fresh"},
-                     {"--screenshots", "--look", "--names", "--scale", "--name"});
+                     {"--screenshots", "--look", "--names", "--scale", "--origin", "--name"});
   if (!args.Positional().empty())
     throw UsageError("learn takes options only, not '" + args.Positional()[0] + "'");
   if (!args.Has("--screenshots") || !args.Has("--look"))
     throw UsageError("learn needs --screenshots DIR and --look DIR");
   const std::filesystem::path folder(args.Value("--screenshots"));
   std::vector<Screenshot> shots = ReadScreenshots(folder);
-  const GameScale scale = LearnedScale(args, shots);
+  const GameScale scale = PlacePages(args, shots);
   const Names names = args.Has("--names") ? ReadNames(args.Value("--names")) : Names{};
   for (const auto& [file, state] : names.states)
     if (std::none_of(shots.begin(), shots.end(),
@@ -167,12 +181,11 @@ std::string LearnCommand(const std::vector<std::string>& words) {
   int unknown = 0;
   for (const Screenshot& shot : shots) {
     const auto given = names.states.find(shot.file);
-    const ScreenState* state = given != names.states.end() ? given->second
-                               : shot.house && ShowsCardTable(shot, scale)
-                                   ? FindScreenState("table")
-                                   : nullptr;
+    const ScreenState* state = given != names.states.end()                ? given->second
+                               : shot.page && ShowsCardTable(shot, scale) ? FindScreenState("table")
+                                                                          : nullptr;
     states.emplace_back(shot.file, state);
-    if (!state || !shot.house) {
+    if (!state || !shot.page) {
       ++unknown;
       continue;
     }

@@ -29,11 +29,12 @@ std::string Percent(int dpi) {
 }  // namespace
 
 std::string ScalesCommand(const std::vector<std::string>& words) {
-  const auto [deals, firstSeed, keep, look, readWith, corpus, threads] = ParseCorpusOptions(words);
+  const auto [deals, firstSeed, keep, look, readWith, corpus, threads, learn] =
+      ParseCorpusOptions(words);
   // The web corpus is drawn at its scales by the browser: each is read as drawn and mildly
   // drifted, with the look taught at that scale.
   if (!corpus.empty())
-    return CorpusDrift(corpus, {{}, {ImageDrift::Kind::kMild, 0}}, keep, threads);
+    return CorpusDrift(corpus, {{}, {ImageDrift::Kind::kMild, 0}}, keep, threads, learn);
   if (readWith)
     throw UsageError(
         "scales reads with the program's own sets and those it captures; --read-with "

@@ -4,10 +4,14 @@
 #include <map>
 #include <sstream>
 
+#include <algorithm>
+
 #include "tools/tavlo_lab/capture_command.h"
 #include "tools/tavlo_lab/json_reader.h"
 #include "tools/tavlo_lab/lab_args.h"
+#include "tools/tavlo_lab/learn_command.h"
 #include "tools/tavlo_lab/screenshot_reader.h"
+#include "tools/tavlo_lab/sheet_names.h"
 
 namespace {
 
@@ -83,10 +87,54 @@ std::vector<CorpusGroup> ReadWebCorpus(const std::vector<std::string>& folders) 
   return merged;
 }
 
-Look TeachCorpusLook(const CorpusGroup& group, const std::filesystem::path& folder) {
+namespace {
+
+// The group's look learned as a user learns one: its teaching tables as screenshots nobody
+// labelled (a hand of fewer than ten cards shows in no game), the sheet named after what they
+// show.
+Look LearnCorpusLook(const CorpusGroup& group, const std::filesystem::path& folder) {
+  const std::filesystem::path shots = folder / "shots", look = folder / "look";
+  std::filesystem::remove_all(shots);
+  std::filesystem::remove_all(look);
+  std::filesystem::create_directories(shots);
+  std::map<std::string, ShownOnScreenshot> shown;
+  Point origin = group.teaching.front().origin;
+  for (const CorpusPicture& table : group.teaching) {
+    origin = table.origin;
+    if (std::count(table.hand.begin(), table.hand.end(), ' ') + 1 < 10)
+      continue;
+    const std::string file = table.label + ".png";
+    std::filesystem::copy_file(table.file, shots / file);
+    shown[file] = {table.hand, table.pile == "empty" ? "" : table.pile, table.knockLimit,
+                   table.label == "quiet"  ? "quiet-table"
+                   : table.label == "turn" ? "turn-table"
+                                           : "table"};
+  }
+  // The one click on the emblem: the site's frame is drawn otherwise than the reference table's.
+  const std::vector<std::string> words = {
+      "--screenshots", shots.string(),
+      "--look",        look.string(),
+      "--scale",       ScaleText(group.scale),
+      "--origin",      std::to_string(origin.x) + "," + std::to_string(origin.y),
+      "--name",        "web"};
+  LearnCommand(words);
+  const std::filesystem::path names = folder / "names.txt";
+  std::ofstream(names, std::ios::binary | std::ios::trunc)
+      << NamesFromTruth(FileText(shots / "sheet.txt"), shown);
+  std::vector<std::string> named = words;
+  named.insert(named.end(), {"--names", names.string()});
+  LearnCommand(named);
+  return LoadLookOption(look.string());
+}
+
+}  // namespace
+
+Look TeachCorpusLook(const CorpusGroup& group, const std::filesystem::path& folder, bool learn) {
   if (group.teaching.empty())
     throw UsageError("the corpus has no teaching tables drawn as " + group.name);
   std::filesystem::create_directories(folder);
+  if (learn)
+    return LearnCorpusLook(group, folder);
   const std::filesystem::path labels = folder / "labels.txt";
   {
     std::ofstream out(labels, std::ios::binary | std::ios::trunc);

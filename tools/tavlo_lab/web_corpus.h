@@ -33,5 +33,6 @@ struct CorpusGroup {
 std::vector<CorpusGroup> ReadWebCorpus(const std::vector<std::string>& folders);
 
 // The group's look, taught from its teaching tables into `folder` with `tavlo-lab capture
-// --labels`; a UsageError when the group has no teaching tables or the capture refuses them.
-Look TeachCorpusLook(const CorpusGroup& group, const std::filesystem::path& folder);
+// --labels`, or with `learn` by `tavlo-lab learn` from them as unlabelled screenshots; a
+// UsageError when the group has no teaching tables or the teaching refuses them.
+Look TeachCorpusLook(const CorpusGroup& group, const std::filesystem::path& folder, bool learn);
