@@ -100,6 +100,9 @@ WaitReason PlayCycle::WaitingFor() const {
     return WaitReason::kGameZoomedAway;
   if (!screen.IsGameLocated())
     return WaitReason::kGameNotLocated;
+  // Located by the site's frame alone: none of the game's screens shows as Tavlo knows them.
+  if (screen.Locator().OriginKind() >= kFrameOnlyOrigin)
+    return WaitReason::kNoKnownScreen;
   return screen.LastReadReliable() ? WaitReason::kNone : WaitReason::kReadsWithheld;
 }
 

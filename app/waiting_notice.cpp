@@ -38,6 +38,11 @@ std::string WaitText(WaitReason reason, ReadDoubt doubt) {
     case WaitReason::kGameNotLocated:
       return "AutoPlay waits: the game window is found, but the table is not where its pictures "
              "say. Set the browser's zoom to 100 % and show the whole table.";
+    case WaitReason::kNoKnownScreen:
+      return "AutoPlay waits: the game window is found, but nothing on it looks like a screen of "
+             "the game Tavlo knows. Open the game's table; if it shows, the site may look "
+             "different from what Tavlo knows: teach Tavlo its look (tavlo-lab learn, see the "
+             "README).";
     case WaitReason::kGameZoomedAway:
       return "AutoPlay waits: the game shows at another size than the display draws it at, so "
              "the browser's zoom is not 100 %. Set it to 100 % (Ctrl+0).";

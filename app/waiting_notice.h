@@ -11,6 +11,7 @@ enum class WaitReason {
   kNoGameWindow,    // no browser window shows the game
   kGameMinimised,   // the window the game was found in is minimised
   kGameNotLocated,  // the game window is there, but not the table its pictures describe
+  kNoKnownScreen,   // the game window is there, but only the site's frame shows of the game
   kGameZoomedAway,  // the game window shows the game, at another size: the browser is zoomed
   kReadsWithheld,   // the table is found, but its reads are withheld
 };

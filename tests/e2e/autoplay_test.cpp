@@ -206,6 +206,18 @@ TEST(AutoPlay, AMinimisedGameIsAPauseThatIsExplainedAndPlayGoesOnWhenRestored) {
   EXPECT_EQ(session.host.StrayClicks(), 0);
 }
 
+TEST(AutoPlay, ASiteThatLooksDifferentIsSaidWithinHalfAMinuteAndNothingIsClicked) {
+  // The redesigned table under the built-in look: only the site's frame is as Tavlo knows it.
+  PlaySession session(Play({.seed = 23, .layout = PageLayout::kSite, .look = TableLook::kSecond}));
+  StartAutoPlay(session);
+  const std::size_t clicks = session.desktop.ClickLog().size();
+  session.Run(WaitingNotice::kPatienceMs + 2000);
+  EXPECT_TRUE(session.tavlo.cycle.IsAutoPlay());
+  EXPECT_EQ(session.window.Notice(), WaitText(WaitReason::kNoKnownScreen, ReadDoubt::kNone));
+  EXPECT_EQ(session.desktop.ClickLog().size(), clicks);
+  EXPECT_EQ(session.host.StrayClicks(), 0);
+}
+
 TEST(AutoPlay, StopsWhenTheGameWindowIsClosed) {
   PlaySession session(Play({.seed = 17, .layout = PageLayout::kSite}));
   StartAutoPlay(session);

@@ -16,6 +16,7 @@ constexpr std::uint32_t kQuestionEveryMs = 75'000;
 TableHost::Options PlaySession::HostOptions(const PlayOptions& options) {
   TableHost::Options host;
   host.layout = options.layout;
+  host.look = options.look;
   host.opponentThinkMs = options.opponentThinkMs;
   host.feltSeed = options.seed;
   host.inviteFirst = true;

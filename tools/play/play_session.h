@@ -17,6 +17,7 @@
 struct PlayOptions {
   unsigned seed = 1;
   PageLayout layout = PageLayout::kTall;
+  TableLook look = TableLook::kClassic;
   // The display's scale: the table's browser draws its page at it, and Tavlo reads it there. The
   // simulated screen is as large as a scaled display's.
   GameScale scale{};
