@@ -140,8 +140,31 @@ TEST_F(LearnSecondLook, NamedShapesMakeALookThatReadsEveryDealExactly) {
   EXPECT_THAT(drift, HasSubstr(R"({"drift": "mild", "exact": 12, "withheld": 0, "wrong": 0)"));
   EXPECT_THAT(drift, Not(HasSubstr("\"wrong\": 1")));
 
-  // Learned again from the same screens, the look it made proposes every name.
+  // Learned again from the same screens, the look it made proposes every name and state.
   EXPECT_THAT(Learn(), HasSubstr("\"to name\": 0"));
+  EXPECT_THAT(Learn(), HasSubstr("\"unknown screens\": 0"));
+}
+
+TEST_F(LearnSecondLook, APictureTheSiteChangedIsNoticedAndCutAgainAlone) {
+  Learn();
+  Learn(TrueNames());
+  const std::string rosette = Look() + "/157.png";
+  const std::optional<RgbImage> learned = ReadPngFile(rosette);
+  ASSERT_TRUE(learned);
+  // The look was learned before the site redrew its rosette: the program's own stands there.
+  const TemplateStore program(ProgramPictures());
+  ASSERT_TRUE(WritePngFile(rosette, *program.Find(157)));
+
+  EXPECT_THAT(Learn(), HasSubstr("\"to name\": 0"));
+  std::ifstream sheet(Shots() + "/sheet.txt");
+  const std::string text(std::istreambuf_iterator<char>(sheet), {});
+  EXPECT_THAT(text, HasSubstr("screen a.png proposed quiet-table  # changed since: 157\n"));
+  EXPECT_THAT(text, HasSubstr("screen b.png proposed turn-table\n"));
+  // Nothing to name: an empty names file takes every proposal, and the rosette is cut again.
+  EXPECT_THAT(Learn("\n"), HasSubstr("\"missing\""));
+  const std::optional<RgbImage> again = ReadPngFile(rosette);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->pixels, learned->pixels);
 }
 
 TEST_F(LearnSecondLook, AContradictionNamesTheShapesThatCauseIt) {

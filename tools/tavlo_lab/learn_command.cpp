@@ -14,6 +14,7 @@
 #include "vision/glyph_table.h"
 #include "vision/look_folder.h"
 #include "vision/png_codec.h"
+#include "vision/screen_state_proposal.h"
 #include "vision/teaching_refusal.h"
 
 namespace {
@@ -146,15 +147,13 @@ bool ShowsCardTable(const Screenshot& shot, GameScale scale) {
   return probe.Cards(0).size() >= kCardsOfATable;
 }
 
-// The look the folder holds already, whose shapes need no naming again.
-std::optional<LookReading> EarlierReading(const SetFiles& files, bool fresh) {
+// The look the folder holds already, whose shapes and pictures need no naming again.
+std::optional<Look> EarlierLook(const SetFiles& files, bool fresh) {
   if (fresh || !std::filesystem::exists(files.manifest))
     return std::nullopt;
   const TemplateStore program(ProgramPictures());
-  const LookLoad load = LoadLookFolder(files.pictures, files.pictures.string(), program);
-  if (!load.look)
-    return std::nullopt;
-  return ReadingUnder(*load.look);
+  LookLoad load = LoadLookFolder(files.pictures, files.pictures.string(), program);
+  return std::move(load.look);
 }
 
 }  // namespace
@@ -176,15 +175,26 @@ std::string LearnCommand(const std::vector<std::string>& words) {
       throw UsageError("--names answers for " + file + ", which is not among the screenshots");
   const SetFiles files = LookFolderFiles(args, scale, folder.filename().string());
 
-  LookLearning learning(EarlierReading(files, args.Flag("--fresh")));
-  std::vector<std::pair<std::string, const ScreenState*>> states;
+  const std::optional<Look> earlier = EarlierLook(files, args.Flag("--fresh"));
+  LookLearning learning(earlier ? std::optional(ReadingUnder(*earlier)) : std::nullopt);
+  // The pictures the earlier look (or the program) has tell what a screenshot shows.
+  TemplateStore known(ProgramPictures(), ProgramScaledSets());
+  if (earlier)
+    known.UsePictures(earlier->scale, earlier->pictures);
+  std::vector<SheetScreen> states;
   int unknown = 0;
   for (const Screenshot& shot : shots) {
     const auto given = names.states.find(shot.file);
-    const ScreenState* state = given != names.states.end()                ? given->second
-                               : shot.page && ShowsCardTable(shot, scale) ? FindScreenState("table")
-                                                                          : nullptr;
-    states.emplace_back(shot.file, state);
+    StateProposal proposal;
+    if (given != names.states.end())
+      proposal.state = given->second;
+    else if (shot.page)
+      proposal = ProposeScreenState(shot.frame, *shot.page, scale, known);
+    // A card table whose pictures are new is told by its cards.
+    if (!proposal.state && shot.page && ShowsCardTable(shot, scale))
+      proposal.state = FindScreenState("table");
+    const ScreenState* state = proposal.state;
+    states.push_back({shot.file, proposal});
     if (!state || !shot.page) {
       ++unknown;
       continue;

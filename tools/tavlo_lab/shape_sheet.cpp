@@ -60,8 +60,7 @@ RgbImage ShapeSheetPicture(const LookLearning& learning) {
   return sheet;
 }
 
-std::string ShapeSheetText(const LookLearning& learning,
-                           const std::vector<std::pair<std::string, const ScreenState*>>& states) {
+std::string ShapeSheetText(const LookLearning& learning, const std::vector<SheetScreen>& screens) {
   std::string text =
       "# The distinct shapes, boxed and numbered in sheet.png, and the screens. A names file\n"
       "# answers with one \"ID NAME\" (A 2-9 10 J Q K, H S D C, 0-9) or \"FILE STATE\" a line;\n"
@@ -80,12 +79,20 @@ std::string ShapeSheetText(const LookLearning& learning,
         .append(" first ")
         .append(shape.firstSeen)
         .append("\n");
-  for (const auto& [file, state] : states)
+  for (const SheetScreen& screen : screens) {
+    const ScreenState* state = screen.proposal.state;
     text.append("screen ")
-        .append(file)
+        .append(screen.file)
         .append(" proposed ")
-        .append(state ? std::string(state->name) : "?")
-        .append(state ? "" : "  # not told: which of the states is it?")
-        .append("\n");
+        .append(state ? std::string(state->name) : "?");
+    if (!state)
+      text.append("  # not told: which of the states is it?");
+    std::string changed;
+    for (int number : screen.proposal.changed)
+      changed.append(changed.empty() ? "" : ",").append(std::to_string(number));
+    if (!changed.empty())
+      text.append("  # changed since: ").append(changed);
+    text.append("\n");
+  }
   return text;
 }
