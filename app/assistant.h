@@ -35,6 +35,13 @@ class Assistant {
         statistics(panes),
         cycle({platform, screen, engine, statistics, panes, settings, flags, view}) {}
   virtual ~Assistant() = default;
+  // Reads the game with `look` from now on, or with the program's own pictures and glyphs; the
+  // look need not outlive the call.
+  void UseLook(const Look* look) {
+    templates.Restore();
+    reading = ReadWithLook(templates, look);
+    screen.UseReading(reading.natural, reading.scaled, reading.inks);
+  }
   Assistant(const Assistant&) = delete;
   Assistant& operator=(const Assistant&) = delete;
 

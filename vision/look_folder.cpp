@@ -7,6 +7,9 @@
 #include <optional>
 #include <set>
 
+#include "vision/glyph_table_text.h"
+#include "vision/png_codec.h"
+
 namespace {
 
 // The largest any of a look's files may be: the others are refused by name before they are read.
@@ -80,4 +83,38 @@ LookFolders LoadLookFolders(const std::filesystem::path& looksFolder,
       result.refusals.push_back(load.error);
   }
   return result;
+}
+
+std::string WriteLookFolder(const std::filesystem::path& folder, const std::string& manifest,
+                            const std::map<int, RgbImage>& pictures,
+                            const std::vector<int>& glyphTable) {
+  std::error_code error;
+  const std::filesystem::path fresh = folder.string() + ".new", old = folder.string() + ".old";
+  std::filesystem::remove_all(fresh, error);
+  if (!std::filesystem::create_directories(fresh, error))
+    return "cannot write " + fresh.string();
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream out(fresh / name, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+  };
+  if (!write(kLookManifestName, manifest) ||
+      (!glyphTable.empty() && !write(kLookGlyphTableName, GlyphTableText(glyphTable))))
+    return "cannot write " + fresh.string();
+  for (const auto& [number, picture] : pictures)
+    if (!WritePngFile((fresh / (std::to_string(number) + ".png")).string(), picture))
+      return "cannot write " + (fresh / (std::to_string(number) + ".png")).string();
+  std::filesystem::remove_all(old, error);
+  if (std::filesystem::exists(folder, error))
+    std::filesystem::rename(folder, old, error);
+  if (error)
+    return "cannot replace " + folder.string() + ": " + error.message();
+  std::filesystem::rename(fresh, folder, error);
+  if (error) {
+    std::error_code back;
+    std::filesystem::rename(old, folder, back);
+    return "cannot write " + folder.string() + ": " + error.message();
+  }
+  std::filesystem::remove_all(old, error);
+  return "";
 }

@@ -133,6 +133,18 @@ std::string ShapeKindName(ShapeKind kind) {
   return kind == ShapeKind::kRank ? "rank" : kind == ShapeKind::kSuit ? "suit" : "digit";
 }
 
+CardsShown CardsOnTable(const RgbImage& frame, Point o, GameScale scale) {
+  CardsShown shown;
+  for (int slot = 0; slot < kHandSlots; ++slot)
+    shown.hand += CutCorners(frame, slot, HandRankCorner(o.x, o.y, slot, scale),
+                             HandSuitCorner(o.x, o.y, slot, scale))
+                      .has_value();
+  shown.pile =
+      CutCorners(frame, kPileSlot, PileRankCorner(o.x, o.y, scale), PileSuitCorner(o.x, o.y, scale))
+          .has_value();
+  return shown;
+}
+
 LookLearning::LookLearning(std::optional<LookReading> earlier) {
   if (earlier)
     known_.push_back(std::move(*earlier));
@@ -148,6 +160,34 @@ int LookLearning::AddScreen(LearningScreen screen) {
   if (screens_[index].state && IsCardTable(*screens_[index].state))
     CutCardTable(index);
   return index;
+}
+
+bool LookLearning::AddScreenIfNew(LearningScreen screen, std::vector<CardSight>* cards) {
+  const bool cardsAlone = screen.state && screen.state->pictures.empty() && screen.pictures.empty();
+  AddScreen(std::move(screen));
+  if (cards)
+    *cards = cards_.back();
+  // A card seen before, by the shapes of both its corners, adds nothing.
+  const auto seenBefore = [this](const CardSight& card) {
+    for (std::size_t i = 0; i + 1 < cards_.size(); ++i)
+      for (const CardSight& earlier : cards_[i])
+        if (earlier.rankShape == card.rankShape && earlier.suitShape == card.suitShape)
+          return true;
+    return false;
+  };
+  if (!cardsAlone || !std::all_of(cards_.back().begin(), cards_.back().end(), seenBefore))
+    return true;
+  const auto unsee = [this](int id) { --shapes_[static_cast<std::size_t>(id - 1)].seen; };
+  for (const CardSight& card : cards_.back()) {
+    unsee(card.rankShape);
+    unsee(card.suitShape);
+  }
+  for (int digit : limits_.back())
+    unsee(digit);
+  screens_.pop_back();
+  cards_.pop_back();
+  limits_.pop_back();
+  return false;
 }
 
 void LookLearning::CutCardTable(int index) {
@@ -264,7 +304,7 @@ TaughtLook LookLearning::Teach(const std::map<int, char>& names, const TeachingS
     if (!screen.state)
       continue;
     TaughtScreen t{screen.name, screen.frame, screen.origin, screen.scale, {}, {}, std::nullopt};
-    for (int number : screen.state->pictures) {
+    for (int number : screen.pictures.empty() ? screen.state->pictures : screen.pictures) {
       const Rect rect = screen.scale.Around(screen.origin, PlaceOfPicture(number)->rect);
       if (rect.left < 0 || rect.top < 0 || rect.right >= screen.frame.width ||
           rect.bottom >= screen.frame.height)

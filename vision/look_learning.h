@@ -25,11 +25,21 @@ struct LearningScreen {
   Point origin;
   GameScale scale;
   const ScreenState* state = nullptr;
+  // The pictures cut from it, when only some of its state's show; the state's when empty.
+  std::vector<int> pictures;
 };
 
 // The site frame's house picture on a frame at a scale, by its top-left corner: the page part a
 // proposed origin is measured from.
 std::optional<Point> FindHouse(const RgbImage& frame, GameScale scale);
+
+// What shows of the cards of a card table at `origin`: how many at the hand's slots, and whether
+// one lies on the pile.
+struct CardsShown {
+  int hand = 0;
+  bool pile = false;
+};
+CardsShown CardsOnTable(const RgbImage& frame, Point origin, GameScale scale);
 
 enum class ShapeKind { kRank, kSuit, kDigit };
 
@@ -65,6 +75,10 @@ class LookLearning {
 
   // A card table's shapes are cut at once; the screen's index.
   int AddScreen(LearningScreen screen);
+  // As AddScreen, but a card table with cards alone that shows no card not seen before (by the
+  // shapes of its two corners) is not kept: false then. The cards it showed, kept or not, go to
+  // `cards` when given.
+  bool AddScreenIfNew(LearningScreen screen, std::vector<CardSight>* cards = nullptr);
   const std::vector<LearningScreen>& Screens() const { return screens_; }
   const std::vector<Shape>& Shapes() const { return shapes_; }
   // The cards and knock limit digits seen on a screen (none for a screen that is no card table).

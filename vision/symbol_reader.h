@@ -30,6 +30,11 @@ class SymbolReader {
   std::optional<int> ReadKnockLimit();
 
   const LookInks& Inks() const { return inks_; }
+  void UseInks(LookInks inks) {
+    inks_ = std::move(inks);
+    rankGroups_ = CornerInkGroups(inks_, true).groups;
+    suitGroups_ = CornerInkGroups(inks_, false).groups;
+  }
 
  private:
   // The red suits' symbols, then the others'.

@@ -12,6 +12,15 @@ TemplateStore::TemplateStore(std::span<const EmbeddedPicture> embedded,
     for (const EmbeddedPicture& picture : set.pictures)
       if (auto image = DecodePng(picture.data, picture.size))
         AddCaptured(set.dpi, picture.number, std::move(*image));
+  madeWith_ = pictures_;
+  capturedMadeWith_ = captured_;
+}
+
+void TemplateStore::Restore() {
+  const std::lock_guard<std::mutex> lock(scaledMutex_);
+  pictures_ = madeWith_;
+  captured_ = capturedMadeWith_;
+  scaled_.clear();
 }
 
 void TemplateStore::AddCaptured(int dpi, int number, RgbImage picture) {
@@ -20,6 +29,11 @@ void TemplateStore::AddCaptured(int dpi, int number, RgbImage picture) {
 }
 
 void TemplateStore::UsePictures(GameScale scale, const std::map<int, RgbImage>& pictures) {
+  {
+    // Pictures made for other scales from the ones replaced are made again.
+    const std::lock_guard<std::mutex> lock(scaledMutex_);
+    scaled_.clear();
+  }
   for (const auto& [number, picture] : pictures) {
     if (!scale.IsNatural()) {
       AddCaptured(scale.dpi, number, picture);

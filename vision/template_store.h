@@ -15,7 +15,8 @@
 class TemplateStore {
  public:
   TemplateStore() = default;
-  explicit TemplateStore(std::map<int, RgbImage> pictures) : pictures_(std::move(pictures)) {}
+  explicit TemplateStore(std::map<int, RgbImage> pictures)
+      : pictures_(std::move(pictures)), madeWith_(pictures_) {}
   // Decodes embedded PNG pictures, and those of the sets captured at display scales; one that
   // does not decode is left out.
   explicit TemplateStore(std::span<const EmbeddedPicture> embedded,
@@ -33,10 +34,14 @@ class TemplateStore {
   // they replace them (and the pictures for other scales are made from them), elsewhere they
   // are the ones captured at that scale. Called before any search.
   void UsePictures(GameScale scale, const std::map<int, RgbImage>& pictures);
+  // The pictures it was made with again, as though just made: the look used since is gone.
+  void Restore();
 
  private:
   std::map<int, RgbImage> pictures_;
   std::map<std::pair<int, int>, RgbImage> captured_;  // by DPI and number
+  std::map<int, RgbImage> madeWith_;
+  std::map<std::pair<int, int>, RgbImage> capturedMadeWith_;
   // By DPI and number; a picture once made stays where it is, so pointers to it stay good.
   mutable std::map<std::pair<int, int>, std::unique_ptr<const RgbImage>> scaled_;
   mutable std::mutex scaledMutex_;

@@ -8,6 +8,12 @@
 
 #include "vision/scaled_glyphs.h"
 
+void TextRecog::UseTables(std::span<const int> glyphTable, const ScaledGlyphTables& scaledTables) {
+  glyphTable_ = glyphTable;
+  scaledTables_ = &scaledTables;
+  sets_.clear();
+}
+
 void TextRecog::SetContext(WindowHandle window, int originX, int originY, int setId) {
   window_ = window;
   originX_ = originX;
@@ -90,9 +96,9 @@ const GlyphSet* TextRecog::Set(const SetKey& key) const {
   if (it != sets_.end())
     return it->second ? &*it->second : nullptr;
   const bool natural = key.dpi == GameScale::kNaturalDpi;
-  const auto captured = natural ? scaledTables_.end() : scaledTables_.find(key.dpi);
+  const auto captured = natural ? scaledTables_->end() : scaledTables_->find(key.dpi);
   std::optional<GlyphSet> set;
-  if (captured != scaledTables_.end())
+  if (captured != scaledTables_->end())
     set = FindGlyphSet(captured->second, key.setId);
   // A set captured at the scale is read as it is; one that was not is made from the 100 % one.
   const bool made = !natural && !set;

@@ -24,10 +24,12 @@ class TextRecog {
   explicit TextRecog(const ScreenCapture& capture,
                      std::span<const int> glyphTable = ProgramGlyphTable(),
                      const ScaledGlyphTables& scaledTables = ProgramScaledGlyphTables())
-      : capture_(capture), glyphTable_(glyphTable), scaledTables_(scaledTables) {}
+      : capture_(capture), glyphTable_(glyphTable), scaledTables_(&scaledTables) {}
   virtual ~TextRecog() = default;
 
   void SetContext(WindowHandle window, int originX, int originY, int setId);
+  // Reads with other tables from now on (a look chosen); both must outlive the reader.
+  void UseTables(std::span<const int> glyphTable, const ScaledGlyphTables& scaledTables);
   // The scale the game is drawn at; glyphs are matched against the set made for it.
   void SetScale(GameScale scale) { scale_ = scale; }
 
@@ -58,7 +60,7 @@ class TextRecog {
 
   const ScreenCapture& capture_;
   std::span<const int> glyphTable_;
-  const ScaledGlyphTables& scaledTables_;
+  const ScaledGlyphTables* scaledTables_;
   mutable std::map<SetKey, std::optional<GlyphSet>> sets_;  // each made once
   GameScale scale_;
   WindowHandle window_ = kNoWindow;

@@ -137,14 +137,14 @@ GameScale PlacePages(const LabArgs& args, std::vector<Screenshot>& shots) {
 LearningScreen ScreenOf(const Screenshot& shot, GameScale scale, const ScreenState* state) {
   const ScreenState& table = *FindScreenState("table");
   const Point origin = *ScreenOrigin((state ? *state : table).screen, *shot.page, scale);
-  return {shot.file, shot.frame, origin, scale, state};
+  return {shot.file, shot.frame, origin, scale, state, {}};
 }
 
 // A screenshot shows a card table when most of a hand shows where its cards would be.
 bool ShowsCardTable(const Screenshot& shot, GameScale scale) {
-  LookLearning probe;
-  probe.AddScreen(ScreenOf(shot, scale, FindScreenState("table")));
-  return probe.Cards(0).size() >= kCardsOfATable;
+  const LearningScreen screen = ScreenOf(shot, scale, FindScreenState("table"));
+  const CardsShown shown = CardsOnTable(screen.frame, screen.origin, scale);
+  return static_cast<std::size_t>(shown.hand + shown.pile) >= kCardsOfATable;
 }
 
 // The look the folder holds already, whose shapes and pictures need no naming again.
