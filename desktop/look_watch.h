@@ -55,6 +55,10 @@ class LookWatch {
   // The card table can be read and played: every rank of either colour and every suit named,
   // and every picture of the table taken.
   bool CardTableLearned() const;
+  // The pictures taken so far: a look saved before more were taken lacks some.
+  std::size_t PicturesTaken() const { return taken_.size(); }
+  // A shape named again: its name is taken away.
+  void Unname(int shapeId) { names_.erase(shapeId); }
 
   // The look as learned so far, checked: a TeachingRefusal names the shapes that contradict.
   // Its manifest names it `name`.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/learning_form.h"
 #include "desktop/look_watch.h"
 #include "reftable/screens/page_frame.h"
 #include "tests/e2e/play_budget.h"
@@ -79,25 +80,27 @@ class HandPlayer {
   int pause_ = 0;
 };
 
-// The name a user gives each new shape: the card it shows, read off the table.
-void NameNewShapes(LookWatch& watch, const PlaySession& session, std::size_t& namedScreens) {
+// What the user sees each new shape to be: the card or knock limit it shows, read off the table
+// as the screens it was seen on are taken.
+void NoteWhatShapesShow(const LookWatch& watch, const PlaySession& session, std::size_t& screens,
+                        std::map<int, char>& truth) {
   const LookLearning& learning = watch.Learning();
-  for (; namedScreens < learning.Screens().size(); ++namedScreens) {
-    for (const CardSight& card : learning.Cards(static_cast<int>(namedScreens))) {
+  for (; screens < learning.Screens().size(); ++screens) {
+    const int screen = static_cast<int>(screens);
+    for (const CardSight& card : learning.Cards(screen)) {
       const std::optional<TableCard> shown =
           card.slot == kPileSlot ? session.game.PileTop()
                                  : std::optional(session.game.Hand(0).at(card.slot));
       if (!shown)
         continue;
-      if (!watch.NameOf(card.rankShape))
-        watch.Name(card.rankShape, "A23456789TJQK"[shown->rank - 1]);
-      if (!watch.NameOf(card.suitShape))
-        watch.Name(card.suitShape, "HSDC"[shown->suit]);
+      truth.emplace(card.rankShape, "A23456789TJQK"[shown->rank - 1]);
+      truth.emplace(card.suitShape, "HSDC"[shown->suit]);
     }
+    const std::string limit = std::to_string(session.game.KnockLimit());
+    const std::vector<int>& digits = learning.LimitDigits(screen);
+    for (std::size_t i = 0; i < digits.size() && digits.size() == limit.size(); ++i)
+      truth.emplace(digits[i], limit[i]);
   }
-  for (const Shape& shape : learning.Shapes())
-    if (shape.kind == ShapeKind::kDigit && !watch.NameOf(shape.id) && shape.proposal)
-      watch.Name(shape.id, *shape.proposal);
 }
 
 bool AnswerIsYes(const std::string& question, TableScreen screen) {
@@ -105,6 +108,43 @@ bool AnswerIsYes(const std::string& question, TableScreen screen) {
          (question == FindScreenState("game-over")->question && screen == TableScreen::kGameOver) ||
          (question == FindScreenState("invitation")->question &&
           screen == TableScreen::kInvitation);
+}
+
+bool Shows(const LearningForm& form, int id) {
+  for (const FormItem& item : form.Items())
+    if (item.kind == FormItemKind::kButton && item.id == id && item.enabled)
+      return true;
+  return false;
+}
+
+// The user's one click in the learning window at this moment, if there is one to make: confirm
+// the emblem, answer the question, take the proposed names when they are all right, name the
+// shape shown, save once the table is learned.
+bool ClickInTheForm(LearningForm& form, const std::map<int, char>& truth, TableScreen asked) {
+  const LookWatch* watch = form.Watch();
+  if (!watch || !watch->Origin())
+    return Shows(form, LearningForm::kYes) && (form.Press(LearningForm::kYes), true);
+  if (!watch->Question().empty()) {
+    form.Press(AnswerIsYes(watch->Question(), asked) ? LearningForm::kYes : LearningForm::kNo);
+    return true;
+  }
+  if (const Shape* shape = watch->NextUnnamed()) {
+    const auto known = truth.find(shape->id);
+    if (known == truth.end())
+      return false;
+    bool proposalsRight = Shows(form, LearningForm::kAcceptProposals);
+    for (const Shape& s : watch->Learning().Shapes())
+      if (s.proposal && !watch->NameOf(s.id))
+        proposalsRight = proposalsRight && truth.count(s.id) && truth.at(s.id) == *s.proposal;
+    form.Press(proposalsRight ? LearningForm::kAcceptProposals
+                              : LearningForm::kNameFirst + known->second);
+    return true;
+  }
+  if (Shows(form, LearningForm::kSave)) {
+    form.Press(LearningForm::kSave);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -116,50 +156,63 @@ TEST(LearnLook, AUserTeachesTheRedesignedSiteByPlayingAndTavloPlaysIt) {
                                   .alwaysHint = false,
                                   .opponentThinkMs = 1500,
                                   .targetScore = 30});
+  TempFolder folder;
+  std::optional<Look> saved;
+  LearningForm form({session.desktop, [&] { return session.host.Window(); }, [] { return nullptr; },
+                     [&](const Look& look) {
+                       const std::filesystem::path where = folder.File("looks/learned");
+                       const std::string problem = WriteLookFolder(
+                           where, LookManifestText(look.name, look.scale, look.source, look.inks),
+                           look.pictures, look.glyphTable);
+                       const TemplateStore program(ProgramPictures());
+                       LookLoad load = LoadLookFolder(where, "learned", program);
+                       if (!load.look)
+                         return problem.empty() ? load.error : problem;
+                       saved = std::move(load.look);
+                       session.tavlo.UseLook(&*saved);
+                       return std::string();
+                     }});
   session.Run(1500);
-  LookWatch watch(session.desktop, session.host.Window(), GameScale{});
-  const std::optional<Point> origin = watch.ProposedOrigin();
-  ASSERT_TRUE(origin);
-  watch.SetOrigin(*origin);
 
   HandPlayer user(session);
-  std::size_t namedScreens = 0;
-  int questions = 0;
+  std::size_t screens = 0;
+  std::map<int, char> truth;
   TableScreen asked = TableScreen::kCardTable;  // what the screen asked about showed
-  for (int step = 0; step < 4000 && !watch.StillToSee().empty(); ++step) {
-    session.Run(250);
-    const bool wasAsking = !watch.Question().empty();
-    watch.Watch();
-    NameNewShapes(watch, session, namedScreens);
-    if (!watch.Question().empty()) {
-      if (!wasAsking)
-        asked = session.host.Screen();
-      ++questions;
-      watch.Answer(AnswerIsYes(watch.Question(), asked));
-      continue;  // the user answers before playing on
-    }
-    user.Step();
+  for (int step = 0; step < 4000 && !form.Saved(); ++step) {
+    session.Run(LearningForm::kTickMs);
+    const bool wasAsking = form.Watch() && !form.Watch()->Question().empty();
+    form.Tick();
+    if (!form.Watch())
+      continue;
+    NoteWhatShapesShow(*form.Watch(), session, screens, truth);
+    if (!wasAsking && !form.Watch()->Question().empty())
+      asked = session.host.Screen();
+    // The user clicks in the window when it asks something, and plays on otherwise.
+    if (!ClickInTheForm(form, truth, asked))
+      user.Step();
   }
-  EXPECT_TRUE(watch.StillToSee().empty()) << ::testing::PrintToString(watch.StillToSee());
-  EXPECT_TRUE(watch.CardTableLearned());
-  EXPECT_EQ(watch.ProgressPercent(), 100);
-  EXPECT_LE(questions, 6);
+  ASSERT_TRUE(form.Saved());
+  EXPECT_TRUE(form.Watch()->CardTableLearned());
+  EXPECT_LE(form.Presses(), 30);
   EXPECT_EQ(session.host.StrayClicks(), 0);
+  RecordProperty("presses", form.Presses());
 
-  const Look look = watch.LearnedLook("second");
-  TempFolder folder;
-  const std::filesystem::path saved = folder.File("looks/second");
-  EXPECT_EQ(WriteLookFolder(saved, watch.ManifestOf(look), look.pictures, look.glyphTable), "");
-  const TemplateStore program(ProgramPictures());
-  const LookLoad load = LoadLookFolder(saved, "second", program);
-  ASSERT_TRUE(load.look) << load.error;
-
-  // Read with at once: two whole games on the redesigned table, no stray click.
-  session.tavlo.UseLook(&*load.look);
+  // Read with at once: Tavlo plays on the redesigned table, and the screens it has not seen are
+  // learned as they show.
   session.ClickAutoPlay();
   session.Run(600);
   ASSERT_TRUE(session.tavlo.cycle.IsAutoPlay());
-  EXPECT_TRUE(session.PlayGames(2, 3'600'000))
-      << session.tavlo.panes.Text(StatusPanes::kStatusLine);
+  for (int step = 0; step < 20'000 && session.GamesFinished() < 2; ++step) {
+    session.Run(LearningForm::kTickMs);
+    const bool wasAsking = !form.Watch()->Question().empty();
+    form.Tick();
+    if (!wasAsking && !form.Watch()->Question().empty())
+      asked = session.host.Screen();
+    ClickInTheForm(form, truth, asked);
+  }
+  EXPECT_GE(session.GamesFinished(), 2) << session.tavlo.panes.Text(StatusPanes::kStatusLine);
   EXPECT_EQ(session.host.StrayClicks(), 0);
+  EXPECT_TRUE(form.Watch()->StillToSee().empty())
+      << ::testing::PrintToString(form.Watch()->StillToSee());
+  EXPECT_LE(form.Presses(), 30);
 }
