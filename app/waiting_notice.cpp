@@ -41,8 +41,8 @@ std::string WaitText(WaitReason reason, ReadDoubt doubt) {
     case WaitReason::kNoKnownScreen:
       return "AutoPlay waits: the game window is found, but nothing on it looks like a screen of "
              "the game Tavlo knows. Open the game's table; if it shows, the site may look "
-             "different from what Tavlo knows: teach Tavlo its look (tavlo-lab learn, see the "
-             "README).";
+             "different from what Tavlo knows: choose \"Learn this site's look\u2026\" in the "
+             "Rooms menu.";
     case WaitReason::kGameZoomedAway:
       return "AutoPlay waits: the game shows at another size than the display draws it at, so "
              "the browser's zoom is not 100 %. Set it to 100 % (Ctrl+0).";

@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "app/high_density_layout.h"
@@ -10,9 +11,12 @@
 #include "app/win32/program_options.h"
 #include "app/win32/resource_ids.h"
 #include "app/win32/support_library.h"
+#include "app/window_placement.h"
+#include "desktop/window_finder.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings_file.h"
+#include "vision/look_folder.h"
 
 namespace {
 
@@ -116,20 +120,16 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   return TRUE;
 }
 
-// Below the rooms, the looks the game can be read with; the one chosen is ticked. A look that
-// was refused, or a chosen one that is missing, is said in the notice until there is another.
+// Below the rooms, learning a site's look, then the looks the game can be read with; the one
+// chosen is ticked. A look that was refused, or a chosen one that is missing, is said in the
+// notice until there is another.
 void CBaseTemplateDlg::AddLookMenu() {
   const HMENU rooms = GetSubMenu(GetMenu(Handle()), 1);
   if (rooms == nullptr)
     return;
-  const std::vector<std::string> names = options_.looks.Names();
-  AppendMenuA(rooms, MF_SEPARATOR, 0, nullptr);
-  for (int i = 0; i < LookMenuItems(); ++i) {
-    const std::string item = i == 0 ? std::string("Read with the built-in look")
-                                    : "Read with the look '" + names[i] + "'";
-    AppendMenuA(rooms, MF_STRING, ID_LOOK_FIRST + i, item.c_str());
-  }
-  TickLookInMenu(options_.looks.chosen + 1);
+  AppendMenuW(rooms, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(rooms, MF_STRING, ID_LEARN_LOOK, kLearnLookItem);
+  AppendLookItems();
   std::string notice;
   for (const std::string& text : options_.looks.notices)
     notice += (notice.empty() ? "" : "; ") + text;
@@ -137,8 +137,19 @@ void CBaseTemplateDlg::AddLookMenu() {
     ShowNotice(notice);
 }
 
-// The reader is made with its look when Tavlo starts: a look chosen here is saved and read
-// with from the next start.
+void CBaseTemplateDlg::AppendLookItems() {
+  const HMENU rooms = GetSubMenu(GetMenu(Handle()), 1);
+  const std::vector<std::string> names = options_.looks.Names();
+  AppendMenuA(rooms, MF_SEPARATOR, ID_LOOK_LAST, nullptr);
+  for (int i = 0; i < LookMenuItems(); ++i) {
+    const std::string item = i == 0 ? std::string("Read with the built-in look")
+                                    : "Read with the look '" + names[i] + "'";
+    AppendMenuA(rooms, MF_STRING, ID_LOOK_FIRST + i, item.c_str());
+  }
+  TickLookInMenu(options_.looks.chosen + 1);
+}
+
+// A look chosen in the menu is saved and read with at once.
 void CBaseTemplateDlg::ChooseLookInMenu(int index) {
   const std::vector<std::string> names = options_.looks.Names();
   if (index < 0 || index >= LookMenuItems())
@@ -149,22 +160,63 @@ void CBaseTemplateDlg::ChooseLookInMenu(int index) {
     MessageBoxA(Handle(), config.WriteProblem().c_str(), "Tavlo", MB_OK | MB_ICONWARNING);
     return;
   }
+  options_.looks.chosen = index - 1;
+  tavlo_.UseLook(options_.looks.Chosen());
   TickLookInMenu(index);
-  const bool inUse = index == options_.looks.chosen + 1;
-  ShowNotice("Tavlo reads the game with the look '" + names[index] +
-             (inUse ? "', as it does now" : "' from its next start"));
+  ShowNotice("Tavlo reads the game with the look '" + names[index] + "'");
 }
 
 // The looks the menu has items for: the built-in one and the taught ones, as many as there are
 // commands for.
 int CBaseTemplateDlg::LookMenuItems() const {
-  return std::min(static_cast<int>(options_.looks.Names().size()),
-                  ID_LOOK_LAST - ID_LOOK_FIRST + 1);
+  return std::min(static_cast<int>(options_.looks.Names().size()), ID_LOOK_LAST - ID_LOOK_FIRST);
 }
 
 void CBaseTemplateDlg::TickLookInMenu(int index) {
   CheckMenuRadioItem(GetSubMenu(GetMenu(Handle()), 1), ID_LOOK_FIRST,
                      ID_LOOK_FIRST + LookMenuItems() - 1, ID_LOOK_FIRST + index, MF_BYCOMMAND);
+}
+
+void CBaseTemplateDlg::OpenLearning() {
+  if (learning_ && learning_->Open()) {
+    SetForegroundWindow(learning_->Handle());
+    return;
+  }
+  learning_.reset();
+  learning_ = std::make_unique<LearningWindow>(
+      Handle(), LearningForm::Parts{platform_,
+                                    [this] { return WindowFinder(platform_).FindGameWindow(0, 0); },
+                                    [this] { return options_.looks.Chosen(); },
+                                    [this](const Look& look) { return SaveLearnedLook(look); }});
+}
+
+// A learned look goes to the looks folder beside the program, is chosen in the settings and read
+// with at once, and AutoPlay starts on it.
+std::string CBaseTemplateDlg::SaveLearnedLook(const Look& look) {
+  const std::filesystem::path looks = std::filesystem::path(ProgramFolder()) / kLooksFolderName;
+  const std::string problem = WriteLookFolder(
+      looks / look.name, LookManifestText(look.name, look.scale, look.source, look.inks),
+      look.pictures, look.glyphTable);
+  if (!problem.empty())
+    return problem;
+  const TemplateStore program(ProgramPictures());
+  options_.looks = ChooseLook(LoadLookFolders(looks, program), look.name);
+  if (!options_.looks.Chosen())
+    return "the look saved in " + (looks / look.name).string() + " does not load again";
+  tavlo_.settings.look = look.name;
+  CConfig config;
+  SaveSettings(tavlo_.settings, config);
+  tavlo_.UseLook(options_.looks.Chosen());
+  // The look items again, with the new look among them.
+  const HMENU rooms = GetSubMenu(GetMenu(Handle()), 1);
+  DeleteMenu(rooms, ID_LOOK_LAST, MF_BYCOMMAND);
+  for (int id = ID_LOOK_FIRST; id < ID_LOOK_LAST; ++id)
+    DeleteMenu(rooms, id, MF_BYCOMMAND);
+  AppendLookItems();
+  ShowNotice("Tavlo reads the game with the look '" + look.name + "' it learned");
+  if (!tavlo_.cycle.IsAutoPlay())
+    tavlo_.cycle.ToggleAutoPlay();
+  return "";
 }
 
 // A hidden control whose text is what the status line and the notice say: the skin paints them
@@ -295,8 +347,41 @@ void CBaseTemplateDlg::OnPlatformTimer(int id) {
     return;
   }
   tavlo_.cycle.OnTimer(id);
+  KeepClearOfGame();
   LogStatistics();
   MirrorStatusText();
+}
+
+// Tavlo opens at the top left, where the game's page often is: once a game window is found under
+// it, it moves beside the game where the screen has room, or says that there is none. Once per
+// game window, so a user who puts it back over the game keeps it there.
+void CBaseTemplateDlg::KeepClearOfGame() {
+  const WindowHandle game = tavlo_.screen.GameWindow();
+  if (game == kNoWindow || game == clearedOf_)
+    return;
+  clearedOf_ = game;
+  Rect gameRect;
+  RECT own{};
+  if (!platform_.WindowRect(game, gameRect) || !GetWindowRect(Handle(), &own))
+    return;
+  const Rect ownRect{own.left, own.top, own.right - 1, own.bottom - 1};
+  if (!Covers(ownRect, gameRect))
+    return;
+  const RECT gameRECT{gameRect.left, gameRect.top, gameRect.right + 1, gameRect.bottom + 1};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromRect(&gameRECT, MONITOR_DEFAULTTONEAREST), &monitor))
+    return;
+  const RECT& work = monitor.rcWork;
+  if (const std::optional<Rect> placed = PlaceBesideGame(
+          ownRect, gameRect, {work.left, work.top, work.right - 1, work.bottom - 1})) {
+    SetWindowPos(Handle(), nullptr, placed->left, placed->top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  ShowNotice(
+      "Tavlo's window covers the game, and the screen has no room beside it: move Tavlo or the "
+      "browser so that the game's table shows whole.");
 }
 
 bool CBaseTemplateDlg::OnCommand(int id, int, HWND) {
@@ -328,6 +413,9 @@ bool CBaseTemplateDlg::OnCommand(int id, int, HWND) {
       return true;
     case ID_ROOM_RURU:
       OpenRoomPage();
+      return true;
+    case ID_LEARN_LOOK:
+      OpenLearning();
       return true;
     case ID_ABOUT:
       ShowAboutBox(Handle());

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "app/assistant.h"
@@ -10,6 +11,7 @@
 #include "app/panel_source.h"
 #include "app/play_cycle_view.h"
 #include "app/tavlo_display.h"
+#include "app/win32/learning_window.h"
 #include "app/win32/panel_window.h"
 #include "app/win32/skin_dialog.h"
 #include "app/win32/tray_icon.h"
@@ -22,6 +24,7 @@
 // modal dialog of this window has the message loop.
 class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
  public:
+  static constexpr wchar_t kLearnLookItem[] = L"Learn this site's look\u2026";
   struct Options {
     // Where a line is appended each time the games or the wins change, for whoever watches the
     // program run unattended; none when empty.
@@ -48,6 +51,7 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
 
  private:
   void OnPlatformTimer(int id);
+  void KeepClearOfGame();
   void ToggleCollapse();
   void LoadStartSettings();
   void PlaceButtons();
@@ -63,7 +67,10 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
   void LogStatistics();
   void CreateStatusText();
   void AddLookMenu();
+  void AppendLookItems();
   void ChooseLookInMenu(int index);
+  void OpenLearning();
+  std::string SaveLearnedLook(const Look& look);
   int LookMenuItems() const;
   void TickLookInMenu(int index);
   void MirrorStatusText();
@@ -77,6 +84,8 @@ class CBaseTemplateDlg : public CSkinDialog, public PlayCycleView {
                         pictures_};
   PanelWindow panelWindow_{display_};
   TrayIcon tray_;
+  std::unique_ptr<LearningWindow> learning_;
+  WindowHandle clearedOf_ = kNoWindow;  // the game window Tavlo last moved clear of
   HICON icon_ = nullptr;
   HICON smallIcon_ = nullptr;
   HICON playSoundIcon_ = nullptr;

@@ -22,6 +22,8 @@
 #define IDC_PANEL 1009
 // Hidden: the status line and the waiting notice as text, for screen readers and test drivers.
 #define IDC_STATUS_TEXT 1010
+// Hidden: what the learning window says and offers, one line each, buttons in brackets.
+#define IDC_LEARNING_TEXT 1011
 
 // About box controls.
 #define IDC_ABOUT_NOTICE_COPYING 1000
@@ -70,6 +72,7 @@
 #define ID_BUG_REPORT 32777
 #define ID_ROOM_RURU 32778
 #define ID_INSTRUCTIONS 32781
+#define ID_LEARN_LOOK 32782
 #define ID_TRAY_RESTORE 32789
 #define ID_TRAY_OPTIONS 32791
 #define ID_APP_EXIT 57665
