@@ -24,6 +24,11 @@ class PanelCanvas {
   virtual void DrawStretchedTransparent(const RgbImage& picture, int x, int y, int width,
                                         int height) = 0;
   // Black text on a transparent background, each line ('\n' between lines) centred between
-  // box.left and box.right (exclusive), the first line at box.top.
+  // box.left and box.right (exclusive), the first line at box.top and each next one
+  // kTextLinePitch rows below. Whatever a canvas's face, a line's capitals and digits stand
+  // kTextHeight rows tall from its top, so text laid out once fits on every canvas.
   virtual void DrawCentredText(const std::string& text, const Rect& box) = 0;
+
+  static constexpr int kTextLinePitch = 9;
+  static constexpr int kTextHeight = 7;
 };

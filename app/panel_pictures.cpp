@@ -205,8 +205,9 @@ RgbImage Background() {
             MakeColour(40, 22, 10));
   Sign(image, "DISPLAY", kWidth / 2, 0);
   // The deadwood is written in black: it needs a light card of its own on the cloth.
-  const Rect deadwood{kPanelLeftOnBackground + 156, kPanelTopOnBackground + 133,
-                      kPanelLeftOnBackground + 176, kPanelTopOnBackground + 152};
+  const Rect deadwood{
+      kPanelLeftOnBackground + kDeadwoodChip.left, kPanelTopOnBackground + kDeadwoodChip.top,
+      kPanelLeftOnBackground + kDeadwoodChip.right, kPanelTopOnBackground + kDeadwoodChip.bottom};
   FillRect(image, deadwood, MakeColour(240, 232, 212));
   FrameRect(image, deadwood, MakeColour(40, 22, 10));
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/geometry.h"
 #include "base/rgb_image.h"
 
 // The pictures of the main window's deck and hint panel, drawn by code and kept by number.
@@ -36,6 +37,8 @@ inline constexpr int kPanelLeftOnBackground = 8;
 inline constexpr int kPanelTopOnBackground = 11;
 inline constexpr int kPanelWidth = 211;
 inline constexpr int kPanelHeight = 172;
+// The light chip the deadwood is written on, in panel pixels, its dark frame included.
+inline constexpr Rect kDeadwoodChip{156, 133, 176, 152};
 
 PanelPictures DrawPanelPictures();
 

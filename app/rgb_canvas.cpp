@@ -47,9 +47,10 @@ void RgbCanvas::DrawStretchedTransparent(const RgbImage& picture, int x, int y, 
 }
 
 void RgbCanvas::DrawCentredText(const std::string& text, const Rect& box) {
+  static_assert(kTextHeight == kSmallTextHeight);
   std::istringstream lines(text);
   int top = box.top;
-  for (std::string line; std::getline(lines, line); top += kLineHeight) {
+  for (std::string line; std::getline(lines, line); top += kTextLinePitch) {
     const int left = box.left + (box.right - box.left - SmallTextWidth(line)) / 2;
     DrawSmallText(target_, left, top, line, MakeColour(0, 0, 0));
   }

@@ -21,9 +21,6 @@ class RgbCanvas : public PanelCanvas {
                                 int height) override;
   void DrawCentredText(const std::string& text, const Rect& box) override;
 
-  // Rows between the tops of two lines of text.
-  static constexpr int kLineHeight = 9;
-
  private:
   RgbImage& target_;
 };

@@ -18,7 +18,6 @@ constexpr Point kStockSlot{180, 143};
 constexpr Point kUpcardArrowPoint{203, 143};
 constexpr Point kStockArrowPoint{186, 143};
 constexpr int kHandArrowLeft = 8;
-constexpr Rect kDeadwoodBox{138, 135, 198, 195};
 // The hinted place falls on pixel (12, 12) of the arrow's picture.
 constexpr int kArrowOffset = 12;
 // An arrow no new hint renews stays for this many paints when hints are always shown.
@@ -163,7 +162,7 @@ void TavloDisplay::Paint(PanelCanvas& canvas) {
   const CardList displayList = source_.DisplayList();
   PaintHand(canvas, displayList);
   PaintStockAndUpcard(canvas);
-  canvas.DrawCentredText("dw\n" + std::to_string(source_.ShownDeadwood()), kDeadwoodBox);
+  PaintDeadwood(canvas);
   PaintArrows(canvas, displayList);
   PaintNotice(canvas);
   ++paintCounter_;
@@ -236,6 +235,16 @@ void TavloDisplay::PaintStockAndUpcard(PanelCanvas& canvas) const {
     canvas.DrawTransparent(Picture(kKnockCard), kStockSlot.x - 2, kStockSlot.y - 2);
   else if (IsSet(record_, kStockPile))
     canvas.DrawTransparent(Picture(kCardBack), kStockSlot.x - 2, kStockSlot.y - 2);
+}
+
+// "dw" over the number, the two lines centred inside the chip's frame.
+void TavloDisplay::PaintDeadwood(PanelCanvas& canvas) const {
+  const Rect inside{kDeadwoodChip.left + 1, kDeadwoodChip.top + 1, kDeadwoodChip.right,
+                    kDeadwoodChip.bottom};  // right and bottom exclusive
+  const int height = PanelCanvas::kTextLinePitch + PanelCanvas::kTextHeight;
+  const int top = inside.top + (inside.bottom - inside.top - height) / 2;
+  canvas.DrawCentredText("dw\n" + std::to_string(source_.ShownDeadwood()),
+                         {inside.left, top, inside.right, inside.bottom});
 }
 
 Point TavloDisplay::MapToPanel(Point point, const CardList& displayList) const {

@@ -49,6 +49,7 @@ class TavloDisplay {
   void PaintDeck(PanelCanvas& canvas) const;
   void PaintHand(PanelCanvas& canvas, const CardList& displayList) const;
   void PaintStockAndUpcard(PanelCanvas& canvas) const;
+  void PaintDeadwood(PanelCanvas& canvas) const;
   void PaintArrows(PanelCanvas& canvas, const CardList& displayList);
   void PaintNotice(PanelCanvas& canvas) const;
   Point MapToPanel(Point point, const CardList& displayList) const;

@@ -1,5 +1,7 @@
 #include "app/win32/gdi_panel_canvas.h"
 
+#include <sstream>
+
 #include "app/rgb_canvas.h"
 #include "app/win32/skin_bitmaps.h"
 
@@ -16,6 +18,18 @@ std::uint64_t Fingerprint(const RgbImage& picture) {
   for (const Colour c : picture.pixels)
     mix(c);
   return hash;
+}
+
+// How far the selected font's capitals reach above the baseline: the outline of an H where the
+// face has outlines, its ascent less the leading above capitals where it has none.
+int CapitalHeight(HDC dc) {
+  GLYPHMETRICS glyph{};
+  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  if (GetGlyphOutlineA(dc, 'H', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
+    return glyph.gmptGlyphOrigin.y;
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  return metrics.tmAscent - metrics.tmInternalLeading;
 }
 
 }  // namespace
@@ -55,15 +69,29 @@ void GdiPanelCanvas::DrawStretchedTransparent(const RgbImage& picture, int x, in
 }
 
 void GdiPanelCanvas::DrawCentredText(const std::string& text, const Rect& box) {
-  RECT r{box.left, box.top, box.right, box.bottom};
-  // A small face: the context's default font is too tall for the deadwood's card.
+  // A small bold face whose capitals are the canvas's text height: the context's default font is
+  // too tall for the deadwood's chip.
   const HFONT font =
       CreateFontA(-10, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
   const HGDIOBJ oldFont = SelectObject(dc_, font);
   const int oldMode = SetBkMode(dc_, TRANSPARENT);
   const COLORREF oldColour = SetTextColor(dc_, RGB(0, 0, 0));
-  DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &r, DT_CENTER | DT_NOPREFIX);
+  const UINT oldAlign = SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+  // Each line stands on a baseline its capitals' height below the line's top, wherever the
+  // face's own ascent and leading would put it.
+  const int capitals = CapitalHeight(dc_);
+  std::istringstream lines(text);
+  int top = box.top;
+  for (std::string line; std::getline(lines, line); top += kTextLinePitch) {
+    SIZE extent{};
+    GetTextExtentPoint32A(dc_, line.c_str(), static_cast<int>(line.size()), &extent);
+    // A glyph's advance ends in the gap before the next one, so a line's ink is a column
+    // narrower than its advances at the right: the odd column of the centring goes left.
+    const int left = box.left + (box.right - box.left - extent.cx + 1) / 2;
+    TextOutA(dc_, left, top + capitals, line.c_str(), static_cast<int>(line.size()));
+  }
+  SetTextAlign(dc_, oldAlign);
   SetTextColor(dc_, oldColour);
   SetBkMode(dc_, oldMode);
   SelectObject(dc_, oldFont);

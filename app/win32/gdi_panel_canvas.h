@@ -26,7 +26,7 @@ class GdiPictureCache {
 };
 
 // The panel canvas over a device context: copies with BitBlt, transparent pictures through
-// CTransBmp's masks, and text with the context's own font. Stretched pictures are scaled in
+// CTransBmp's masks, and text in a small bold Arial. Stretched pictures are scaled in
 // memory first and drawn at natural size: GDI's halftone stretching would blend the cards' edges
 // with white and leave pale fringes, and the panel would no longer match its portable drawing.
 class GdiPanelCanvas : public PanelCanvas {

@@ -46,8 +46,13 @@ RECT ClientRectOf(HWND dialog, HWND control) {
   return rect;
 }
 
-// Appends text to a file, made if missing; empty, or the system's reason why not.
+// Appends text to a file, made if missing; empty, or why not, naming the file.
 std::string AppendToFile(const std::string& path, const std::string& text) {
+  // Windows refuses to open a folder as a file with "Access denied", which sends a user looking
+  // at permissions: the path is the fault.
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return path + " is a folder, not a file: name a file for the log, in that folder or elsewhere.";
   const HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD written = 0;
@@ -63,7 +68,7 @@ std::string AppendToFile(const std::string& path, const std::string& text) {
   char reason[256] = "";
   FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
                  reason, sizeof reason, nullptr);
-  return reason[0] != '\0' ? reason : "error " + std::to_string(error);
+  return path + ": " + (reason[0] != '\0' ? reason : "error " + std::to_string(error));
 }
 
 }  // namespace
@@ -566,11 +571,9 @@ void CBaseTemplateDlg::LogStatistics() {
   if (failure.empty())
     return;
   // Said once: the log is given up, the play goes on.
-  const std::string path = options_.statisticsLog;
   options_.statisticsLog.clear();
-  MessageBoxA(Handle(),
-              ("The statistics log cannot be written, so Tavlo plays on without it.\n\n" + path +
-               "\n" + failure)
-                  .c_str(),
-              "Tavlo", MB_OK | MB_ICONWARNING);
+  MessageBoxA(
+      Handle(),
+      ("The statistics log cannot be written, so Tavlo plays on without it.\n\n" + failure).c_str(),
+      "Tavlo", MB_OK | MB_ICONWARNING);
 }

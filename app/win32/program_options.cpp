@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/win32/check_box_focus.h"
 #include "app/win32/resource_ids.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
@@ -115,6 +116,12 @@ INT_PTR CProgramOptions::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
       return TRUE;
+    case WM_NOTIFY:
+      if (reinterpret_cast<const NMHDR*>(lParam)->code != NM_CUSTOMDRAW)
+        return FALSE;
+      SetWindowLongPtrA(window_, DWLP_MSGRESULT,
+                        CheckBoxCustomDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam)));
+      return TRUE;
     case WM_HSCROLL:
       if (reinterpret_cast<HWND>(lParam) == GetDlgItem(window_, IDC_OPT_PLAY_SPEED)) {
         form_->SliderMoved(
@@ -137,6 +144,7 @@ void CProgramOptions::OnInitDialog() {
                       reinterpret_cast<LPARAM>(playIcon_));
   FillList(GetDlgItem(window_, IDC_OPT_PLAY_TIME), OptionsForm::kPlayTimeItems);
   FillList(GetDlgItem(window_, IDC_OPT_KNOCK_LIMIT), OptionsForm::kKnockLimitItems);
+  FitCheckBoxesToLabels(window_);
 
   form_.emplace(settings_);
   PushControls();

@@ -96,7 +96,8 @@ TEST(RgbCanvas, TextIsBlackCentredLineByLineOnATransparentBackground) {
   const Rect box{10, 5, 70, 40};
   RgbCanvas(target).DrawCentredText("dw\n123", box);
   // Per line: the columns that changed, all to black.
-  for (const auto& [top, width] : {std::pair{5, 11}, std::pair{5 + RgbCanvas::kLineHeight, 17}}) {
+  for (const auto& [top, width] :
+       {std::pair{5, 11}, std::pair{5 + PanelCanvas::kTextLinePitch, 17}}) {
     int left = target.width, right = -1;
     for (int y = top; y < top + 7; ++y)
       for (int x = 0; x < target.width; ++x)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/rgb_canvas.h"
+#include "tests/app/panel_text.h"
 #include "tests/engine/test_cards.h"
 
 namespace {
@@ -234,8 +236,21 @@ TEST_F(TavloDisplayTest, TheUpcardAndTheDeadwoodAreShown) {
   const std::vector<Drawn> text = Of(drawn, nullptr);
   ASSERT_EQ(text.size(), 1u);
   EXPECT_EQ(text[0].text, "dw\n17");
-  EXPECT_EQ(text[0].at, (Point{138, 135}));
-  EXPECT_EQ(text[0].width, 60);
+}
+
+// Whatever the number's width, the deadwood sits whole inside its chip and centred in it.
+TEST_F(TavloDisplayTest, TheDeadwoodSitsCentredInItsChip) {
+  for (const int deadwood : {0, 7, 47, 100}) {
+    SCOPED_TRACE(deadwood);
+    source.deadwood = deadwood;
+    RgbImage painted(TavloDisplay::kWidth, TavloDisplay::kHeight);
+    RgbImage textless = painted;
+    RgbCanvas canvas(painted), bare(textless);
+    TextlessCanvas withoutText(bare);
+    display.Paint(canvas);
+    display.Paint(withoutText);
+    ExpectCentredInTheChip(TextLines(painted, textless));
+  }
 }
 
 TEST_F(TavloDisplayTest, DeckCardsAreColouredByWhatIsKnownOfThem) {

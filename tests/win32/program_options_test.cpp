@@ -8,15 +8,19 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/win32/resource_ids.h"
+#include "base/geometry.h"
 #include "settings/config.h"
 #include "settings/settings_file.h"
 #include "tests/settings/temp_folder.h"
+#include "tests/win32/memory_picture.h"
 #include "tests/win32/message_box_watch.h"
 
 namespace {
@@ -87,6 +91,42 @@ void ShowForAMoment() {
     }
     Sleep(20);
   }
+}
+
+// The control's client area as it paints itself now.
+RgbImage Painted(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  MemoryPicture picture(client.right, client.bottom);
+  SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(picture.Dc()), PRF_CLIENT);
+  return picture.Read();
+}
+
+// The smallest box holding the pixels of a width x height picture that `pick` picks; empty
+// (right < left) when it picks none.
+template <class Pick>
+Rect BoxOfPixels(int width, int height, Pick pick) {
+  Rect box{width, height, -1, -1};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pick(x, y))
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+  return box;
+}
+
+// Where two paintings of one control differ.
+Rect Differing(const RgbImage& a, const RgbImage& b) {
+  return BoxOfPixels(a.width, a.height, [&](int x, int y) { return a.At(x, y) != b.At(x, y); });
+}
+
+// The dark pixels of an unticked box's painting right of the box itself: its label's ink.
+Rect LabelInk(const RgbImage& painted) {
+  return BoxOfPixels(painted.width, painted.height, [&](int x, int y) {
+    const Colour c = painted.At(x, y);
+    return x >= GetSystemMetrics(SM_CXMENUCHECK) &&
+           (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF) < 3 * 100;
+  });
 }
 
 class ProgramOptionsTest : public testing::Test {
@@ -162,6 +202,39 @@ TEST_F(ProgramOptionsTest, ClicksEnableTheirControlsAndTheSliderShowsItsPosition
   EXPECT_TRUE(saved.playSoundOnStart);
   EXPECT_TRUE(saved.alwaysPlayAgain);
   EXPECT_EQ(saved.knockLimitNx, 4);
+}
+
+// The dotted focus box of each check box goes round its whole label, descenders and last letter
+// too, as the dialog's font draws it: the box is what the focus adds to the painting.
+TEST_F(ProgramOptionsTest, EachFocusBoxEnclosesItsWholeLabel) {
+  SettingsValues settings;
+  Open(settings);
+  SendMessageA(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  const std::vector<int> boxes = {
+      IDC_OPT_ALWAYS_ON_TOP,   IDC_OPT_ALWAYS_HINT,    IDC_OPT_MINIMIZE_TO_TRAY,
+      IDC_OPT_PLAY_AGAIN,      IDC_OPT_SOUND_ON_START, IDC_OPT_REMOVE_MY_CARDS,
+      IDC_OPT_MY_CARDS_YELLOW, IDC_OPT_AUTO_MARK,      IDC_OPT_ACES_HIGH,
+      IDC_OPT_STRONG_ENGINE,   IDC_OPT_BLOCK_OPPONENT, IDC_OPT_SHOW_HAND_BLOCKS,
+      IDC_OPT_UNDERKNOCK,      IDC_OPT_GIN_ONLY};
+  for (const int id : boxes) {
+    HWND box = GetDlgItem(window_, id);
+    const std::string label = Text(window_, id);
+    CheckDlgButton(window_, id, BST_UNCHECKED);
+    SetFocus(GetDlgItem(window_, IDCANCEL));
+    const RgbImage plain = Painted(box);
+    const Rect ink = LabelInk(plain);
+    SetFocus(box);
+    const Rect focus = Differing(Painted(box), plain);
+    ASSERT_LE(ink.left, ink.right) << label;
+    ASSERT_LE(focus.left, focus.right) << label << ": no focus box";
+    EXPECT_TRUE(focus.left < ink.left && focus.top < ink.top && focus.right > ink.right &&
+                focus.bottom > ink.bottom)
+        << label << ": focus box " << focus.left << "," << focus.top << " to " << focus.right << ","
+        << focus.bottom << ", label " << ink.left << "," << ink.top << " to " << ink.right << ","
+        << ink.bottom;
+  }
+  SetFocus(GetDlgItem(window_, IDC_OPT_ALWAYS_ON_TOP));
+  ShowForAMoment();
 }
 
 // The engine box through the platform's own profile functions: OK writes the word, and the

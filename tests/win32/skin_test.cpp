@@ -10,6 +10,7 @@
 #include "app/win32/panel_window.h"
 #include "app/win32/skin_bitmaps.h"
 #include "app/win32/trans_bmp.h"
+#include "tests/app/panel_text.h"
 #include "tests/win32/skin_test_window.h"
 
 namespace {
@@ -33,9 +34,10 @@ RgbImage Cut(const RgbImage& picture, int left, int top, int width, int height) 
 class SamplePanelSource : public PanelSource {
  public:
   CardList DisplayList() const override { return displayList; }
-  int ShownDeadwood() const override { return 14; }
+  int ShownDeadwood() const override { return deadwood; }
   Point ResultPoint(int) const override { return {-1, -1}; }
   CardList displayList;
+  int deadwood = 14;
 };
 
 // A deal with each kind of deck card, a hand in melds, the upcard, the stock and a hint.
@@ -67,16 +69,14 @@ struct SamplePanel {
   }
 };
 
-constexpr Rect kDeadwoodText{138, 135, 198, 195};
-
-bool InDeadwoodText(int x, int y) {
-  return x >= kDeadwoodText.left && x < kDeadwoodText.right && y >= kDeadwoodText.top &&
-         y < kDeadwoodText.bottom;
+bool InDeadwoodChip(int x, int y) {
+  return x > kDeadwoodChip.left && x < kDeadwoodChip.right && y > kDeadwoodChip.top &&
+         y < kDeadwoodChip.bottom;
 }
 
 }  // namespace
 
-// Everything but the deadwood text (drawn with each side's own font) is the same pixels.
+// Everything but the deadwood's text (drawn in each side's own face) is the same pixels.
 TEST(PanelWindow, PaintsThePixelsOfThePortableCanvas) {
   SamplePanel portable;
   RgbImage expected(TavloDisplay::kWidth, TavloDisplay::kHeight);
@@ -92,18 +92,30 @@ TEST(PanelWindow, PaintsThePixelsOfThePortableCanvas) {
   int differing = 0;
   for (int y = 0; y < expected.height; ++y)
     for (int x = 0; x < expected.width; ++x)
-      if (!InDeadwoodText(x, y) && actual.At(x, y) != expected.At(x, y)) {
+      if (!InDeadwoodChip(x, y) && actual.At(x, y) != expected.At(x, y)) {
         if (differing++ < 5)
           ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << actual.At(x, y)
                         << " instead of " << expected.At(x, y);
       }
   EXPECT_EQ(differing, 0);
-  // The deadwood is written: the text box is not the bare background.
-  int dark = 0;
-  for (int y = kDeadwoodText.top; y < kDeadwoodText.bottom && y < actual.height; ++y)
-    for (int x = kDeadwoodText.left; x < kDeadwoodText.right; ++x)
-      dark += actual.At(x, y) == MakeColour(0, 0, 0);
-  EXPECT_GT(dark, 10);
+}
+
+// The face GDI writes the deadwood in is taller than the portable drawing's pixel font; its
+// lines still stand on the panel's text lines, whole inside the chip and centred in it.
+TEST(PanelWindow, TheDeadwoodSitsCentredInItsChip) {
+  for (const int deadwood : {0, 7, 47, 100}) {
+    SCOPED_TRACE(deadwood);
+    SamplePanel panel;
+    panel.source.deadwood = deadwood;
+    GdiPictureCache pictures;
+    MemoryPicture painted(TavloDisplay::kWidth, TavloDisplay::kHeight);
+    MemoryPicture textless(TavloDisplay::kWidth, TavloDisplay::kHeight);
+    GdiPanelCanvas canvas(painted.Dc(), pictures), bare(textless.Dc(), pictures);
+    TextlessCanvas withoutText(bare);
+    panel.display.Paint(canvas);
+    panel.display.Paint(withoutText);
+    ExpectCentredInTheChip(TextLines(painted.Read(), textless.Read()));
+  }
 }
 
 TEST(CTransBmp, WhiteIsLeftOutAndOtherColoursAreCopied) {

@@ -173,7 +173,8 @@ TEST(TavloProgramUnderWine, PlaysGamesFromARealClickAndAnswersItsMenusTheTrayAnd
   EXPECT_TRUE(tavlo.Ended(10'000));
 }
 
-// A statistics log that cannot be written is said once, and the program goes on without it.
+// A statistics log that cannot be written is said once, and the program goes on without it. A
+// folder given for the log is called a folder.
 TEST(TavloProgramUnderWine, SaysOnceThatTheStatisticsLogCannotBeWritten) {
   ProgramFolder folder;
   const std::string notAFile =
@@ -183,15 +184,11 @@ TEST(TavloProgramUnderWine, SaysOnceThatTheStatisticsLogCannotBeWritten) {
   ASSERT_TRUE(tavlo.Started());
   const HWND message = WaitForWindow("#32770", "Tavlo", 30'000);
   ASSERT_NE(message, nullptr);
-  std::string said;
-  for (HWND child = GetWindow(message, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    char text[512] = "";
-    GetWindowTextA(child, text, sizeof text);
-    said += text;
-  }
+  const std::string said = MessageBoxText(message);
   EXPECT_NE(said.find("The statistics log cannot be written"), std::string::npos) << said;
-  EXPECT_NE(said.find(notAFile), std::string::npos) << said;
+  // Named as what it is, not in the system's words for the refused opening ("Access denied").
+  EXPECT_NE(said.find(notAFile + " is a folder"), std::string::npos) << said;
+  EXPECT_EQ(said.find("denied"), std::string::npos) << said;
   PostMessageW(message, WM_COMMAND, IDOK, 0);
   const HWND window = WaitForTavlo(10'000);
   ASSERT_NE(window, nullptr);

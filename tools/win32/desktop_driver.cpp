@@ -32,6 +32,17 @@ HWND WaitForWindow(const char* windowClass, const char* title, int ms) {
   return window != nullptr && IsWindowVisible(window) ? window : nullptr;
 }
 
+std::string MessageBoxText(HWND box) {
+  std::string said;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    char text[1024] = "";
+    GetWindowTextA(child, text, sizeof text);
+    said += text;
+  }
+  return said;
+}
+
 RECT ScreenRectOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);

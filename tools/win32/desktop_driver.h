@@ -17,6 +17,9 @@ bool WaitFor(int ms, const std::function<bool()>& condition);
 // null when none came.
 HWND WaitForWindow(const char* windowClass, const char* title, int ms);
 
+// The texts of a message box's controls, one after another: its message and its buttons.
+std::string MessageBoxText(HWND box);
+
 RECT ScreenRectOf(HWND window);
 RgbImage GrabScreenRect(const RECT& rect);
 RgbImage GrabClient(HWND window);
