@@ -70,6 +70,10 @@ class LearningForm {
   bool Saved() const { return saved_; }
   int Presses() const { return presses_; }
   const LookWatch* Watch() const { return watch_.get(); }
+  // The emblem's place proposed, in the game window's coordinates, while it awaits a yes.
+  std::optional<Point> ProposedOrigin() const {
+    return stage_ == Stage::kConfirmOrigin ? proposed_ : std::nullopt;
+  }
 
  private:
   enum class Stage { kFindGame, kConfirmOrigin, kClickEmblem, kWatching };

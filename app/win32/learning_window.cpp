@@ -216,10 +216,24 @@ void LearningWindow::Refresh() {
     DestroyWindow(window_);
     return;
   }
+  // Each button with its centre in client pixels, and the emblem's place proposed on the screen.
   std::string texts;
-  for (const FormItem& item : form_.Items())
-    if (!item.text.empty())
-      texts += (item.kind == FormItemKind::kButton ? "[" + item.text + "]" : item.text) + "\n";
+  for (const FormItem& item : form_.Items()) {
+    if (item.text.empty())
+      continue;
+    if (item.kind != FormItemKind::kButton) {
+      texts += item.text + "\n";
+      continue;
+    }
+    const RECT rect = Scaled(item.rect);
+    texts += "[" + item.text + "@" + std::to_string((rect.left + rect.right) / 2) + "," +
+             std::to_string((rect.top + rect.bottom) / 2) + (item.enabled ? "" : ",grey") + "]\n";
+  }
+  RECT game{};
+  if (const std::optional<Point> emblem = form_.ProposedOrigin();
+      emblem && form_.Watch() && GetWindowRect(reinterpret_cast<HWND>(form_.Watch()->Game()), &game))
+    texts += "emblem proposed at " + std::to_string(game.left + emblem->x) + "," +
+             std::to_string(game.top + emblem->y) + "\n";
   SetWindowTextW(text_, Wide(texts).c_str());
   InvalidateRect(window_, nullptr, FALSE);
 }

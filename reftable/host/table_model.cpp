@@ -437,23 +437,6 @@ const char* EventName(TableEvent event) {
   return "";
 }
 
-const char* ScreenName(TableScreen screen) {
-  switch (screen) {
-    case TableScreen::kInvitation:
-      return "invitation";
-    case TableScreen::kCardTable:
-      return "card-table";
-    case TableScreen::kHandResult:
-      return "hand-result";
-    case TableScreen::kGameOver:
-      return "game-over";
-    case TableScreen::kLobby:
-      return "lobby";
-    case TableScreen::kSiteHome:
-      return "site";
-  }
-  return "";
-}
 
 const char* HandEndName(HandEnd end) {
   switch (end) {
@@ -480,6 +463,17 @@ std::string HandFields(const GinGame& game) {
          std::to_string(game.Score(0)) + "," + std::to_string(game.Score(1)) + "]";
 }
 
+// What the user's seat shows on the card table: its hand slot by slot, the pile's top card, the
+// knock limit.
+std::string ShownFields(const GinGame& game) {
+  std::string hand;
+  for (const TableCard& card : game.Hand(0))
+    hand += (hand.empty() ? "" : " ") + TableCardText(card);
+  const std::optional<TableCard> top = game.PileTop();
+  return ",\"hand\":\"" + hand + "\",\"pile\":\"" + (top ? TableCardText(*top) : "") +
+         "\",\"knockLimit\":" + std::to_string(game.KnockLimit());
+}
+
 }  // namespace
 
 std::string EventLine(const TableModel& model, const GinGame& game, TableEvent event) {
@@ -487,7 +481,7 @@ std::string EventLine(const TableModel& model, const GinGame& game, TableEvent e
   line.pop_back();
   line += ",\"event\":\"" + std::string(EventName(event)) +
           "\",\"moves\":" + std::to_string(model.Moves()) + ",\"screen\":\"" +
-          ScreenName(model.Screen()) + "\"";
+          ScreenName(model.Screen()) + "\"" + ShownFields(game);
   if (event == TableEvent::kHandOver)
     line += HandFields(game);
   if (event == TableEvent::kStrayClick) {
@@ -497,4 +491,22 @@ std::string EventLine(const TableModel& model, const GinGame& game, TableEvent e
             ",\"primary\":" + (click.primary ? "true" : "false");
   }
   return line + "}";
+}
+
+const char* ScreenName(TableScreen screen) {
+  switch (screen) {
+    case TableScreen::kInvitation:
+      return "invitation";
+    case TableScreen::kCardTable:
+      return "card-table";
+    case TableScreen::kHandResult:
+      return "hand-result";
+    case TableScreen::kGameOver:
+      return "game-over";
+    case TableScreen::kLobby:
+      return "lobby";
+    case TableScreen::kSiteHome:
+      return "site";
+  }
+  return "";
 }

@@ -139,3 +139,5 @@ std::string TallyLine(const TableModel& model);
 // The line a table's log keeps for an event: the event's name, the counts of TallyLine, the moves
 // and the screen shown; for a hand how it ended, for a stray click where on the page it landed.
 std::string EventLine(const TableModel& model, const GinGame& game, TableEvent event);
+// The screen's name as the log says it: "invitation", "card-table", "hand-result", ...
+const char* ScreenName(TableScreen screen);

@@ -9,6 +9,8 @@
 // with the counts so far, so a watcher sees play go on.
 // --questions-every S: every S seconds the opponent leaves and a player asks to join (they are
 // asked over the card table, so on the tall page only).
+// A window message registered as kPlayOneMoveByHandMessage, posted to the table's window, plays
+// one move of the user's seat as a user playing by hand would: for test drivers.
 #include <windows.h>
 
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "reftable/baseline_opponent.h"
+#include "reftable/hand_player.h"
 #include "reftable/host/table_args.h"
 #include "reftable/win32/table_window.h"
 
@@ -65,8 +68,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       args->questionsEverySeconds > 0
           ? SetTimer(nullptr, 0, static_cast<UINT>(args->questionsEverySeconds) * 1000, nullptr)
           : 0;
+  // A test driver standing in for a user who plays by hand posts this to the window: one move
+  // of the user's seat on the card table.
+  const UINT playOneMoveByHand = RegisterWindowMessageA(kPlayOneMoveByHandMessage);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.message == playOneMoveByHand && playOneMoveByHand != 0) {
+      if (table.Model().Screen() == TableScreen::kCardTable && PlayOneMoveByHand(game, 0)) {
+        table.Model().GameChanged();
+        table.Refresh();
+      }
+      continue;
+    }
     if (message.message == WM_TIMER && message.hwnd == nullptr && message.wParam == questions) {
       table.Model().PlayerAsksToJoin();
       table.Model().OpponentLeaves();

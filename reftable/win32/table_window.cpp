@@ -261,8 +261,16 @@ void TableWindow::PointerAt(LPARAM at) {
   Refresh();
 }
 
+// The page's text names the screen it shows ("card-table", "hand-result"), for test drivers.
 void TableWindow::Refresh() {
-  if (page_ && model_.Stamp() != shownStamp_)
+  if (!page_)
+    return;
+  const std::string screen = ScreenName(model_.Screen());
+  if (screen != shownScreen_) {
+    shownScreen_ = screen;
+    SetWindowTextA(page_, screen.c_str());
+  }
+  if (model_.Stamp() != shownStamp_)
     InvalidateRect(page_, nullptr, FALSE);
 }
 

@@ -19,6 +19,9 @@
 // its window's DPI as a browser shows a game canvas that ignores the device pixel ratio: the
 // 100 % page enlarged, the mouse taken back to the page pixel under it; moved to a monitor of
 // another DPI, it takes the size the system proposes and draws at the new scale.
+// The registered window message that has the table play one move of the user's seat by hand.
+inline constexpr char kPlayOneMoveByHandMessage[] = "RuruTable.PlayOneMoveByHand";
+
 class TableWindow {
  public:
   static constexpr const char* kTitle = "Gin Rummy - Ruru Games - Browser";
@@ -75,6 +78,7 @@ class TableWindow {
   GameScale scale_;
   bool tracking_ = false;  // WM_MOUSELEAVE is asked for
   std::uint64_t shownStamp_ = ~std::uint64_t{0};
+  std::string shownScreen_;
   std::vector<std::uint32_t> bits_;  // the page as last drawn, 32-bit BGR rows top down
   int bitsWidth_ = 0;
   int bitsHeight_ = 0;

@@ -8,6 +8,7 @@
 
 #include "app/learning_form.h"
 #include "desktop/look_watch.h"
+#include "reftable/hand_player.h"
 #include "reftable/screens/page_frame.h"
 #include "tests/e2e/play_budget.h"
 #include "tests/settings/temp_folder.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-// The user: plays the hand by hand (takes the upcard in every other deal and passes it in the
-// others, draws from the stock and throws what it drew), and on the screens between hands looks
-// at the screen, then rests the pointer on the button before pressing it.
+// The user: plays the hand by hand, and on the screens between hands looks at the screen, then
+// rests the pointer on the button before pressing it.
 class HandPlayer {
  public:
   explicit HandPlayer(PlaySession& session) : session_(session) {}
@@ -27,22 +27,11 @@ class HandPlayer {
     GinGame& game = session_.game;
     switch (session_.host.Screen()) {
       case TableScreen::kCardTable:
-        if (game.ToMove() != 0)
-          return;
-        if (++pause_ < 3)  // a user takes a moment, and the watch sees the table meanwhile
+        if (game.ToMove() != 0 || ++pause_ < 3)  // a user takes a moment
           return;
         pause_ = 0;
-        // Now and then the upcard is taken, which leaves the pile empty.
-        if (game.GetPhase() == Phase::kOfferToNonDealer || game.GetPhase() == Phase::kOfferToDealer)
-          game.DealNumber() % 2 ? game.TakeUpcard(0) : game.Pass(0);
-        else if (game.GetPhase() == Phase::kDraw)
-          game.DrawStock(0);
-        else if (game.GetPhase() == Phase::kDiscard)
-          game.Discard(0, game.DrawnFromPile() ? game.Hand(0).front() == *game.DrawnCard()
-                                                     ? game.Hand(0)[1]
-                                                     : game.Hand(0).front()
-                                               : *game.DrawnCard());
-        session_.host.GameChanged();
+        if (PlayOneMoveByHand(game, 0))
+          session_.host.GameChanged();
         return;
       case TableScreen::kHandResult:
         return Press(255, "result");

@@ -46,26 +46,6 @@ constexpr Screenshot kScreenshots[] = {
     {"invitation", "--lit", "250,110", "249", nullptr, nullptr},
 };
 
-// The folder and everything in it.
-void RemoveFolder(const std::string& folder) {
-  WIN32_FIND_DATAA found{};
-  const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = found.cFileName;
-      if (name == "." || name == "..")
-        continue;
-      const std::string path = folder + "\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveFolder(path);
-      else
-        DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
-}
-
 }  // namespace
 
 TEST(SecondLookUnderWine, TavloLearnsTheRedesignedSiteAndPlaysIt) {
