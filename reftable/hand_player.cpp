@@ -12,8 +12,9 @@ bool PlayOneMoveByHand(GinGame& game, int seat) {
     case Phase::kDiscard: {
       const std::vector<TableCard>& hand = game.Hand(seat);
       const TableCard drawn = *game.DrawnCard();
-      const TableCard thrown =
-          !game.DrawnFromPile() ? drawn : hand.front() == drawn ? hand[1] : hand.front();
+      const TableCard thrown = !game.DrawnFromPile()   ? drawn
+                               : hand.front() == drawn ? hand[1]
+                                                       : hand.front();
       return game.Discard(seat, thrown) == GameError::kNone;
     }
     default:

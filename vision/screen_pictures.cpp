@@ -61,6 +61,14 @@ const std::vector<PicturePlace>& PicturePlaces() {
   return places;
 }
 
+std::vector<std::string_view> PictureScreens() {
+  std::vector<std::string_view> screens;
+  for (const PicturePlace& place : PicturePlaces())
+    if (screens.empty() || screens.back() != place.screen)
+      screens.push_back(place.screen);
+  return screens;
+}
+
 std::optional<PicturePlace> PlaceOfPicture(int number) {
   for (const PicturePlace& place : PicturePlaces())
     if (place.number == number)

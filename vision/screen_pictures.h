@@ -20,6 +20,8 @@ struct PicturePlace {
 // Every picture, in the order of the screens: table, questions, result, game-over, invitation,
 // lobby, site.
 const std::vector<PicturePlace>& PicturePlaces();
+// The screens' names, each once, in that order.
+std::vector<std::string_view> PictureScreens();
 std::optional<PicturePlace> PlaceOfPicture(int number);
 
 // What a screen of the game shows when a look is learned from it, and so which pictures are cut

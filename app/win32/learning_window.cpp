@@ -231,7 +231,8 @@ void LearningWindow::Refresh() {
   }
   RECT game{};
   if (const std::optional<Point> emblem = form_.ProposedOrigin();
-      emblem && form_.Watch() && GetWindowRect(reinterpret_cast<HWND>(form_.Watch()->Game()), &game))
+      emblem && form_.Watch() &&
+      GetWindowRect(reinterpret_cast<HWND>(form_.Watch()->Game()), &game))
     texts += "emblem proposed at " + std::to_string(game.left + emblem->x) + "," +
              std::to_string(game.top + emblem->y) + "\n";
   SetWindowTextW(text_, Wide(texts).c_str());

@@ -437,7 +437,6 @@ const char* EventName(TableEvent event) {
   return "";
 }
 
-
 const char* HandEndName(HandEnd end) {
   switch (end) {
     case HandEnd::kGin:

@@ -13,7 +13,6 @@
 #include "tools/tavlo_lab/drift_command.h"
 #include "tools/tavlo_lab/lab_args.h"
 #include "tools/tavlo_lab/learn_command.h"
-#include "tools/tavlo_lab/picture_cuts.h"
 #include "tools/tavlo_lab/render_command.h"
 #include "tools/tavlo_lab/sheet_names.h"
 #include "vision/look_folder.h"
@@ -197,28 +196,4 @@ TEST_F(LearnSecondLook, RefusesNamesThatAnswerNothing) {
   };
   for (const auto& c : cases)
     EXPECT_THAT(Refusal(c.names), HasSubstr(c.refusal)) << c.names;
-}
-
-TEST(ScreenPictures, PlacesAndHouseStepsAgreeWithTheReferenceTable) {
-  ASSERT_EQ(PicturePlaces().size(), PictureCuts().size());
-  for (std::size_t i = 0; i < PictureCuts().size(); ++i) {
-    EXPECT_EQ(PicturePlaces()[i].number, PictureCuts()[i].number);
-    EXPECT_EQ(PicturePlaces()[i].screen, PictureCuts()[i].screen);
-    EXPECT_EQ(PicturePlaces()[i].rect, PictureCuts()[i].rect) << PictureCuts()[i].number;
-  }
-  TempFolder folder;
-  for (const char* screen : {"table", "result", "game-over", "invitation"}) {
-    for (const char* scale : {"1", "1.5"}) {
-      const std::string file = folder.File(std::string(screen) + scale + ".png");
-      const std::string rendered = RenderCommand(
-          Words(std::string("--screen ") + screen + " --scale " + scale + " --out " + file));
-      const GameScale at{scale[1] ? 144 : 96};
-      const std::optional<Point> house = FindHouse(*ReadPngFile(file), at);
-      ASSERT_TRUE(house) << screen << " at " << scale;
-      const Point origin = *ScreenOrigin(screen, PageCornerFromHouse(*house, at), at);
-      EXPECT_THAT(rendered, HasSubstr("\"origin\": [" + std::to_string(origin.x) + ", " +
-                                      std::to_string(origin.y) + "]"))
-          << screen << " at " << scale;
-    }
-  }
 }

@@ -110,8 +110,8 @@ class User {
         PostMessageA(browser_, RegisterWindowMessageA(kPlayOneMoveByHandMessage), 0, 0);
       return;
     }
-    const int lit = screen == "hand-result" ? 255
-                    : screen == "game-over" ? 252
+    const int lit = screen == "hand-result"  ? 255
+                    : screen == "game-over"  ? 252
                     : screen == "invitation" ? 249
                                              : 0;
     if (lit == 0)
@@ -160,8 +160,10 @@ class User {
     if (card.size() != 2)
       return "?";
     if (kind == "suit")
-      return card[1] == 'H' ? "\u2665" : card[1] == 'S' ? "\u2660" : card[1] == 'D' ? "\u2666"
-                                                                                : "\u2663";
+      return card[1] == 'H'   ? "\u2665"
+             : card[1] == 'S' ? "\u2660"
+             : card[1] == 'D' ? "\u2666"
+                              : "\u2663";
     return card[0] == 'T' ? "10" : card.substr(0, 1);
   }
 
@@ -197,8 +199,7 @@ TEST(LearnLookUnderWine, AUserLearnsTheRedesignedSiteInTavloAndItPlaysTwoGames) 
   const std::string tableLog = TempPath("tavlo-e2e-learn-look.jsonl");
   DeleteFileA(tableLog.c_str());
   ChildProgram table(WindowsPath(RURU_TABLE_PATH),
-                     "--look second --seed 11 --opponent-ms 300 --log \"" +
-                         tableLog + "\"");
+                     "--look second --seed 11 --opponent-ms 300 --log \"" + tableLog + "\"");
   ASSERT_TRUE(table.Started());
   const HWND browser = WaitForWindow(nullptr, "Gin Rummy - Ruru Games - Browser", 30'000);
   ASSERT_NE(browser, nullptr);

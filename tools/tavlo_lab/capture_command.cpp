@@ -8,12 +8,13 @@
 #include "tools/tavlo_lab/glyph_table_source.h"
 #include "tools/tavlo_lab/json_writer.h"
 #include "tools/tavlo_lab/lab_args.h"
-#include "tools/tavlo_lab/picture_cuts.h"
+#include "tools/tavlo_lab/reference_frames.h"
 #include "tools/tavlo_lab/screenshot_capture.h"
 #include "vision/card_geometry.h"
 #include "vision/glyph_collector.h"
 #include "vision/look_inks.h"
 #include "vision/pixel_probes.h"
+#include "vision/screen_pictures.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ Point OnScreen(Point pagePoint, GameScale scale) {
 CapturedResources CaptureReferenceTable(GameScale scale) {
   CapturedResources captured;
   std::map<int, Rect> cuts;
-  for (const PictureCut& cut : PictureCuts())
+  for (const PicturePlace& cut : PicturePlaces())
     cuts[cut.number] = cut.rect;
   for (const ReferenceFrame& frame : ReferenceFrames()) {
     const RgbImage page = Shown(frame.page, scale);

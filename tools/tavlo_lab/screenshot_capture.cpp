@@ -10,13 +10,14 @@
 #include "tools/tavlo_lab/capture_files.h"
 #include "tools/tavlo_lab/glyph_table_source.h"
 #include "tools/tavlo_lab/json_writer.h"
-#include "tools/tavlo_lab/picture_cuts.h"
 #include "tools/tavlo_lab/picture_file.h"
+#include "tools/tavlo_lab/reference_frames.h"
 #include "tools/tavlo_lab/screenshot_scale.h"
 #include "vision/card_geometry.h"
 #include "vision/glyph_table.h"
 #include "vision/look_teaching.h"
 #include "vision/pixel_probes.h"
+#include "vision/screen_pictures.h"
 #include "vision/teaching_refusal.h"
 
 namespace {
@@ -35,12 +36,12 @@ using LabelledScreenshot = TaughtScreen;
 
 std::map<int, Rect> ScreenCuts(const std::string& screen) {
   std::map<int, Rect> cuts;
-  for (const PictureCut& cut : PictureCuts())
+  for (const PicturePlace& cut : PicturePlaces())
     if (cut.screen == screen)
       cuts[cut.number] = cut.rect;
   if (cuts.empty()) {
     std::string names;
-    for (const std::string& name : CutScreens())
+    for (std::string_view name : PictureScreens())
       names.append(names.empty() ? "" : ", ").append(name);
     throw UsageError("--screen takes one of " + names);
   }

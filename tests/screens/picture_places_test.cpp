@@ -1,16 +1,27 @@
-#include "tools/tavlo_lab/picture_cuts.h"
+// Where the program cuts and looks for its pictures, held against where the reference table
+// draws them, and the page's corner told by the house picture at a scale.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "reftable/artwork/control_art.h"
 #include "reftable/artwork/table_art.h"
 #include "reftable/screens/card_table_layout.h"
-#include "reftable/screens/card_table_screen.h"
+#include "reftable/screens/card_table_questions.h"
 #include "reftable/screens/game_over_screen.h"
 #include "reftable/screens/hand_result_screen.h"
 #include "reftable/screens/invitation_screen.h"
-#include "reftable/screens/lobby_screen.h"
+#include "reftable/screens/page_frame.h"
 #include "reftable/screens/site_dialog_screen.h"
+#include "tests/settings/temp_folder.h"
+#include "tests/tools/lab_words.h"
+#include "tools/tavlo_lab/render_command.h"
+#include "vision/look_learning.h"
+#include "vision/png_codec.h"
+#include "vision/screen_pictures.h"
 
 namespace {
+
+using ::testing::HasSubstr;
 
 // The site's screens are read from the house button's centre.
 constexpr Point kHouseCentre{kHouseTopLeft.x + 11, kHouseTopLeft.y + 11};
@@ -25,7 +36,7 @@ Rect FromHouse(const Rect& r) {
           r.bottom - kHouseCentre.y};
 }
 
-std::vector<PictureCut> TableCuts() {
+std::vector<PicturePlace> TableCuts() {
   using namespace table_layout;
   const Point pass = ButtonLabelTopLeft(kPassButton, "PASS");
   const Point knock = ButtonLabelTopLeft(kKnockButton, "KNOCK");
@@ -41,7 +52,7 @@ std::vector<PictureCut> TableCuts() {
   };
 }
 
-std::vector<PictureCut> QuestionCuts() {
+std::vector<PicturePlace> QuestionCuts() {
   using namespace question_layout;
   const Rect robot = kRobotButton, replace = kReplaceButton, wait = kWaitButton;
   const Point yes = FlatLabelTopLeft(kYesButton, "YES");
@@ -64,7 +75,7 @@ std::vector<PictureCut> QuestionCuts() {
   };
 }
 
-std::vector<PictureCut> ScreenCuts() {
+std::vector<PicturePlace> ScreenCuts() {
   const Point ok = FlatLabelTopLeft(kHandResultOk, "OK");
   const Point again = FlatLabelTopLeft(kGameOverPlayAgain, "PLAY AGAIN");
   const Point robot = FlatLabelTopLeft(kInvitationPlayRobot, "PLAY ROBOT");
@@ -101,81 +112,31 @@ std::vector<PictureCut> ScreenCuts() {
   };
 }
 
-RgbImage SiteDialogPage(SiteDialog dialog, bool lit) {
-  RgbImage page = RenderSiteHome(PageLayout::kSite);
-  DrawSiteDialog(page, dialog, lit);
-  return page;
-}
-
 }  // namespace
 
-const std::vector<PictureCut>& PictureCuts() {
-  static const std::vector<PictureCut> cuts = [] {
-    std::vector<PictureCut> all = TableCuts();
-    for (auto part : {QuestionCuts(), ScreenCuts()})
-      all.insert(all.end(), part.begin(), part.end());
-    return all;
-  }();
-  return cuts;
-}
-
-std::vector<std::string> CutScreens() {
-  std::vector<std::string> screens;
-  for (const PictureCut& cut : PictureCuts())
-    if (screens.empty() || screens.back() != cut.screen)
-      screens.push_back(cut.screen);
-  return screens;
-}
-
-std::vector<ReferenceFrame> ReferenceFrames() {
-  std::vector<ReferenceFrame> frames;
-  const Point table = CardTablePage(PageLayout::kSite).origin;
-  // The table between turns: the stock, the empty pile's tray, a new deal, KNOCK offered.
-  CardTableView quiet;
-  quiet.knockButton = quiet.newDeal = true;
-  frames.push_back({RenderCardTable(quiet), table, {157, 212, 213, 218, 220}});
-  // The user's turn on the first upcard: the rosette glows and PASS covers the stock.
-  CardTableView turn;
-  turn.turnStrip = turn.passButton = true;
-  frames.push_back({RenderCardTable(turn), table, {216, 243}});
-  // The questions over the table fit on the tall page only.
-  CardTableView asking;
-  asking.layout = PageLayout::kTall;
-  asking.questions.missingPlayer = asking.questions.moreTime = true;
-  asking.questions.playAgainTicks = true;
-  const Point tall = CardTablePage(PageLayout::kTall).origin;
-  frames.push_back({RenderCardTable(asking), tall, {237, 238, 239, 240, 241, 242}});
-  asking.questions = TableQuestions();
-  asking.questions.joiningPlayer = true;
-  frames.push_back({RenderCardTable(asking), tall, {235, 236}});
-
-  // The second renderings of buttons are lit: the pointer rests on them.
-  const Point result = HandResultOrigin(PageLayout::kSite);
-  HandResultView ok;
-  frames.push_back({RenderHandResult(ok), result, {253, 230, 254}});
-  ok.buttonLit = true;
-  frames.push_back({RenderHandResult(ok), result, {255}});
-  const Point over = GameOverOrigin(PageLayout::kSite);
-  GameOverView again;
-  frames.push_back({RenderGameOver(again), over, {250, 251}});
-  again.buttonLit = true;
-  frames.push_back({RenderGameOver(again), over, {252}});
-  const Point invitation = InvitationOrigin(PageLayout::kSite);
-  InvitationView robot;
-  frames.push_back({RenderInvitation(robot), invitation, {247, 248}});
-  robot.buttonLit = true;
-  frames.push_back({RenderInvitation(robot), invitation, {249}});
-  for (int style = 0; style < 3; ++style) {
-    LobbyView lobby;
-    lobby.logoStyle = style;
-    frames.push_back({RenderLobby(lobby), LobbyOrigin(lobby), {998 - style}});
+TEST(ScreenPictures, PlacesAndHouseStepsAgreeWithTheReferenceTable) {
+  std::vector<PicturePlace> drawn = TableCuts();
+  for (const auto& part : {QuestionCuts(), ScreenCuts()})
+    drawn.insert(drawn.end(), part.begin(), part.end());
+  ASSERT_EQ(PicturePlaces().size(), drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(PicturePlaces()[i].number, drawn[i].number);
+    EXPECT_EQ(PicturePlaces()[i].screen, drawn[i].screen);
+    EXPECT_EQ(PicturePlaces()[i].rect, drawn[i].rect) << drawn[i].number;
   }
-  frames.push_back({RenderSiteHome(PageLayout::kSite), kHouseCentre, {988}});
-  frames.push_back({SiteDialogPage(SiteDialog::kContinue, false), kHouseCentre, {986}});
-  frames.push_back({SiteDialogPage(SiteDialog::kContinue, true), kHouseCentre, {987}});
-  frames.push_back({SiteDialogPage(SiteDialog::kContinueGame, false), kHouseCentre, {991}});
-  frames.push_back({SiteDialogPage(SiteDialog::kContinueGame, true), kHouseCentre, {992}});
-  frames.push_back({SiteDialogPage(SiteDialog::kBackToGame, false), kHouseCentre, {989}});
-  frames.push_back({SiteDialogPage(SiteDialog::kBackToGame, true), kHouseCentre, {990}});
-  return frames;
+  TempFolder folder;
+  for (const char* screen : {"table", "result", "game-over", "invitation"}) {
+    for (const char* scale : {"1", "1.5"}) {
+      const std::string file = folder.File(std::string(screen) + scale + ".png");
+      const std::string rendered = RenderCommand(
+          Words(std::string("--screen ") + screen + " --scale " + scale + " --out " + file));
+      const GameScale at{scale[1] ? 144 : 96};
+      const std::optional<Point> house = FindHouse(*ReadPngFile(file), at);
+      ASSERT_TRUE(house) << screen << " at " << scale;
+      const Point origin = *ScreenOrigin(screen, PageCornerFromHouse(*house, at), at);
+      EXPECT_THAT(rendered, HasSubstr("\"origin\": [" + std::to_string(origin.x) + ", " +
+                                      std::to_string(origin.y) + "]"))
+          << screen << " at " << scale;
+    }
+  }
 }
