@@ -203,13 +203,13 @@ std::vector<FormItem> LearningForm::Items() const {
       break;
   }
   const LookWatch& watch = *watch_;
-  items.push_back(Text({kMargin, 12, right, 32},
+  items.push_back(Text({kMargin, 6, right, 38},
                        saved_ ? "Tavlo reads the game with this look, and learns each screen it "
                                 "has not seen yet when it shows."
                               : "Play a few hands by hand: Tavlo watches the table."));
   FormItem progress;
   progress.kind = FormItemKind::kProgress;
-  progress.rect = {kMargin, 40, right, 53};
+  progress.rect = {kMargin, 42, right, 55};
   progress.percent = watch.ProgressPercent();
   items.push_back(progress);
   std::string still;
@@ -218,7 +218,7 @@ std::vector<FormItem> LearningForm::Items() const {
     still += (i ? ", " : "") + lacking[i];
   if (lacking.size() > kStillToSeeShown)
     still += ", ...";
-  items.push_back(Text({kMargin, 58, right, 90}, lacking.empty()
+  items.push_back(Text({kMargin, 60, right, 92}, lacking.empty()
                                                      ? "Tavlo has seen everything it reads."
                                                      : "Still to see: " + still));
   if (!watch.Question().empty()) {

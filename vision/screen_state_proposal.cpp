@@ -9,6 +9,9 @@ namespace {
 constexpr int kSearchMargin = 2;
 constexpr int kTolerance = 35;
 constexpr int kAllowancePercent = 10;
+// A state is told by its pictures only when at least two of them show, and more than half: one
+// picture alike (a plain button's label) tells nothing.
+constexpr std::size_t kFewestShown = 2;
 
 bool ShowsAtItsPlace(const RgbImage& frame, Point origin, GameScale scale,
                      const TemplateStore& known, int number) {
@@ -40,7 +43,7 @@ StateProposal ProposeScreenState(const RgbImage& frame, Point pageCorner, GameSc
     const std::size_t shown = state.pictures.size() - changed.size();
     if (changed.empty() && (!whole.state || state.pictures.size() > whole.state->pictures.size()))
       whole = {&state, {}};
-    else if (2 * shown >= state.pictures.size() && shown > mostShown) {
+    else if (shown >= kFewestShown && 2 * shown > state.pictures.size() && shown > mostShown) {
       most = {&state, changed};
       mostShown = shown;
     }

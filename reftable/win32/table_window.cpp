@@ -121,6 +121,7 @@ TableWindow::TableWindow(GinGame& game, TablePlayer& opponent, const TableOption
                           scale_.Length(page.width), scale_.Length(page.height), window_, nullptr,
                           GetModuleHandleA(nullptr), this);
   LayOutPage();
+  Refresh();
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
   clock_.Arm();
