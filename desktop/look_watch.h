@@ -16,7 +16,8 @@
 // Learning the look of the game's site while the user plays by hand. Once told where the card
 // table's emblem is, each look at the game's window takes what it shows that is not known yet:
 // a card table with shapes not seen before, and each of the table's pictures from a moment that
-// must show it (the pile empty, eleven cards in the hand on the user's turn, a new deal), the
+// must show it (the pile empty, eleven cards in the hand on the user's turn, a new deal that
+// shows something at its badge's place the deal's later frames do not), the
 // screens between hands and games, and their buttons with the user's pointer on them. What it
 // cannot tell by itself (which screen between hands it is) it asks, one question at a time, and
 // never of the same screen twice.
@@ -93,6 +94,7 @@ class LookWatch {
   std::set<int> taken_;                         // the pictures cut from a screen that shows them
   std::vector<std::pair<int, int>> lastHand_;   // the shapes of the last table's hand, by slot
   std::vector<std::pair<int, int>> dealtHand_;  // the hand as the last new deal dealt it
+  std::optional<RgbImage> dealFrame_;           // its first frame, while its badge is unsure
   std::optional<Asked> asked_;
   std::vector<RgbImage> rejected_;  // screens the user said are none of those asked about
   std::map<int, char> names_;

@@ -180,7 +180,7 @@ TEST(LearnLook, AUserTeachesTheRedesignedSiteByPlayingAndTavloPlaysIt) {
     if (!ClickInTheForm(form, truth, asked))
       user.Step();
   }
-  ASSERT_TRUE(form.Saved());
+  ASSERT_TRUE(form.Saved()) << ::testing::PrintToString(form.Watch()->StillToSee());
   EXPECT_TRUE(form.Watch()->CardTableLearned());
   EXPECT_LE(form.Presses(), 30);
   EXPECT_EQ(session.host.StrayClicks(), 0);

@@ -192,9 +192,13 @@ void ChooseLearnInRoomsMenu(HWND tavlo) {
 TEST(LearnLookUnderWine, AUserLearnsTheRedesignedSiteInTavloAndItPlaysTwoGames) {
   ProgramFolder folder;
   const std::string programFolder = folder.Program().substr(0, folder.Program().rfind('\\'));
+  // A failed run keeps the look it learned, to be looked at.
   const struct Cleanup {
     std::string looks;
-    ~Cleanup() { RemoveFolder(looks); }
+    ~Cleanup() {
+      if (!::testing::Test::HasFailure())
+        RemoveFolder(looks);
+    }
   } cleanup{programFolder + "\\looks"};
   const std::string tableLog = TempPath("tavlo-e2e-learn-look.jsonl");
   DeleteFileA(tableLog.c_str());
@@ -268,8 +272,10 @@ TEST(LearnLookUnderWine, AUserLearnsTheRedesignedSiteInTavloAndItPlaysTwoGames) 
       moves = LastTally(tableLog).moves;
       lastMove = GetTickCount();
     }
+    if (GetTickCount() - lastMove >= 90'000u)
+      SaveScreenshot(screenshots, "learn-stalled");
     ASSERT_LT(GetTickCount() - lastMove, 90'000u)
-        << "nothing moved for 90 s; Tavlo says: " << TavloStatus(window) << "; learning says "
+        << "nothing moved for 90 s; the look is kept in " << programFolder << "; Tavlo says: " << TavloStatus(window) << "; learning says "
         << LearningText(learning);
   }
   SaveScreenshot(screenshots, "learn-6-two-games-on-the-learned-look");
