@@ -17,6 +17,8 @@ constexpr int kEmblemReach = 30;
 // What the still-to-see line names at most.
 constexpr std::size_t kStillToSeeShown = 5;
 constexpr int kVirtualKeyLeftButton = 0x01;
+// A card table shows most of a hand where the hand's cards are.
+constexpr int kCardsOfATable = 10;
 
 std::string NameLabel(ShapeKind kind, char name) {
   if (kind == ShapeKind::kRank && name == 'T')
@@ -58,19 +60,28 @@ std::vector<int> ShapesNamedIn(const std::string& text) {
 
 LearningForm::LearningForm(const Parts& parts) : parts_(parts) {}
 
+// The game's window, then its card table: the emblem is proposed (or asked for) where a card
+// table shows, so that the picture around it shows the table's corner.
 void LearningForm::FindGame() {
-  const WindowHandle game = parts_.findGame();
-  if (game == kNoWindow)
-    return;
-  watch_ = std::make_unique<LookWatch>(
-      parts_.platform, game, GameScale{parts_.platform.WindowDpi(game)}, parts_.currentLook());
-  proposed_ = watch_->ProposedOrigin();
-  stage_ = proposed_ ? Stage::kConfirmOrigin : Stage::kClickEmblem;
-  if (!proposed_)
-    return;
+  if (!watch_) {
+    const WindowHandle game = parts_.findGame();
+    if (game == kNoWindow)
+      return;
+    watch_ = std::make_unique<LookWatch>(
+        parts_.platform, game, GameScale{parts_.platform.WindowDpi(game)}, parts_.currentLook());
+  }
   ScreenCapture capture;
-  if (!CaptureWindowArea(parts_.platform, game, capture))
+  if (!CaptureWindowArea(parts_.platform, watch_->Game(), capture))
     return;
+  proposed_ = watch_->ProposedOrigin();
+  if (!proposed_) {
+    stage_ = Stage::kClickEmblem;
+    return;
+  }
+  const CardsShown shown = CardsOnTable(capture.image, *proposed_, watch_->Scale());
+  if (shown.hand + shown.pile < kCardsOfATable)
+    return;
+  stage_ = Stage::kConfirmOrigin;
   const int reach = watch_->Scale().Length(kEmblemReach);
   emblemCut_ = CutRect(capture.image, {proposed_->x - reach, proposed_->y - reach,
                                        proposed_->x + reach, proposed_->y + reach});
@@ -178,8 +189,9 @@ std::vector<FormItem> LearningForm::Items() const {
   switch (stage_) {
     case Stage::kFindGame:
       items.push_back(Text({kMargin, 16, right, 80},
-                           "Open the game in the browser, at its table: Tavlo looks for its "
-                           "window."));
+                           watch_ ? "Start a game in the browser, against the robot if you like: "
+                                    "Tavlo looks for its card table."
+                                  : "Open the game in the browser: Tavlo looks for its window."));
       return items;
     case Stage::kConfirmOrigin: {
       FormItem picture;

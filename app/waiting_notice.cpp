@@ -49,7 +49,9 @@ std::string WaitText(WaitReason reason, ReadDoubt doubt) {
     case WaitReason::kReadsWithheld:
       return "AutoPlay waits: the cards do not read reliably (" + DoubtName(doubt) +
              "), so the display may differ from Tavlo's pictures. Nothing may cover the game; "
-             "if nothing does, recapture the pictures.";
+             "if nothing does, learn the site's look again (\"Learn this site's look\u2026\" in "
+             "the "
+             "Rooms menu).";
     case WaitReason::kNone:
       break;
   }

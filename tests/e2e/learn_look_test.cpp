@@ -201,7 +201,10 @@ TEST(LearnLook, AUserTeachesTheRedesignedSiteByPlayingAndTavloPlaysIt) {
   }
   EXPECT_GE(session.GamesFinished(), 2) << session.tavlo.panes.Text(StatusPanes::kStatusLine);
   EXPECT_EQ(session.host.StrayClicks(), 0);
-  EXPECT_TRUE(form.Watch()->StillToSee().empty())
-      << ::testing::PrintToString(form.Watch()->StillToSee());
+  // Everything showed and was learned but the invitation, which shows while no opponent sits at
+  // the table: at the start, before the learning looked, and not since.
+  EXPECT_EQ(form.Watch()->StillToSee(),
+            (std::vector<std::string>{"the invitation",
+                                      "the invitation with the pointer on its button"}));
   EXPECT_LE(form.Presses(), 30);
 }
