@@ -275,8 +275,8 @@ TEST(LearnLookUnderWine, AUserLearnsTheRedesignedSiteInTavloAndItPlaysTwoGames) 
     if (GetTickCount() - lastMove >= 90'000u)
       SaveScreenshot(screenshots, "learn-stalled");
     ASSERT_LT(GetTickCount() - lastMove, 90'000u)
-        << "nothing moved for 90 s; the look is kept in " << programFolder << "; Tavlo says: " << TavloStatus(window) << "; learning says "
-        << LearningText(learning);
+        << "nothing moved for 90 s; the look is kept in " << programFolder
+        << "; Tavlo says: " << TavloStatus(window) << "; learning says " << LearningText(learning);
   }
   SaveScreenshot(screenshots, "learn-6-two-games-on-the-learned-look");
   EXPECT_EQ(LastTally(tableLog).strayClicks, 0);
