@@ -161,7 +161,8 @@ TEST(MainWindowLooks, TheRoomsMenuListsTheLooksAndAChoiceIsSaved) {
   EXPECT_STREQ(saved, "spring");
   char status[512] = "";
   GetDlgItemTextA(window, IDC_STATUS_TEXT, status, sizeof status);
-  EXPECT_NE(std::string(status).find("the look 'spring' from its next start"), std::string::npos)
+  EXPECT_NE(std::string(status).find("Tavlo reads the game with the look 'spring'"),
+            std::string::npos)
       << status;
   DestroyWindow(window);
 }

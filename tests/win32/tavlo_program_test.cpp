@@ -250,13 +250,14 @@ TEST(TavloProgramUnderWine, LoadsTheLooksBesideItAndTheSettingsChooseOne) {
   })) << StatusText(window);
 
   SaveScreenshot(ScreenshotFolder(), "7-a-look-refused");
-  // The menu is another process's; its commands say which look is read with.
+  // The menu is another process's; its commands say which look is read with, at once.
   SendMessageW(window, WM_COMMAND, ID_LOOK_FIRST + 1, 0);
-  EXPECT_NE(StatusText(window).find("the look 'copy', as it does now"), std::string::npos)
+  EXPECT_NE(StatusText(window).find("Tavlo reads the game with the look 'copy'"), std::string::npos)
       << StatusText(window);
   SendMessageW(window, WM_COMMAND, ID_LOOK_FIRST, 0);
   EXPECT_EQ(ReadSetting(folder.Settings(), "GENERAL", "Look:"), "");
-  EXPECT_NE(StatusText(window).find("the look 'built-in' from its next start"), std::string::npos)
+  EXPECT_NE(StatusText(window).find("Tavlo reads the game with the look 'built-in'"),
+            std::string::npos)
       << StatusText(window);
   PostMessageW(window, WM_COMMAND, ID_APP_EXIT, 0);
   EXPECT_TRUE(tavlo.Ended(10'000));
