@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/win32/resource_ids.h"
+#include "app/win32/skin_bitmaps.h"
 #include "platform/win32/window_dpi.h"
 
 namespace {
@@ -47,19 +48,17 @@ void Frame(HDC dc, const RECT& rect, COLORREF colour, int width) {
 }
 
 void PaintPicture(HDC dc, const RECT& rect, const RgbImage& picture) {
-  if (picture.Empty())
+  const HBITMAP bitmap = CreateBitmapOfPicture(picture);
+  if (bitmap == nullptr)
     return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const HDC source = CreateCompatibleDC(dc);
+  const HGDIOBJ oldBitmap = SelectObject(source, bitmap);
   SetStretchBltMode(dc, COLORONCOLOR);
-  StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0,
-                picture.width, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS,
-                SRCCOPY);
+  StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source, 0, 0,
+             picture.width, picture.height, SRCCOPY);
+  SelectObject(source, oldBitmap);
+  DeleteDC(source);
+  DeleteObject(bitmap);
   // A cross at the middle: the place proposed.
   const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
   const HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 255));
