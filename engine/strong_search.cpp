@@ -41,8 +41,9 @@ class StrongDecision {
 
   bool Shows(int position) const { return IsSet(in_.record, position); }
   int KnockLimit() const { return Shows(kKnockLimitZero) ? 0 : in_.knockLimit; }
-  // The most deadwood we go out with: the limit, 0 when playing for gin only, and below 0 when
-  // playing for undercuts only (then we never knock, and stay one card from gin).
+  // The most deadwood we go out with: the limit, 0 when playing for gin only or against an
+  // opponent plainly knocking as soon as it can, and below 0 when playing for undercuts only
+  // (then we never knock, and stay one card from gin).
   int OwnKnockMax() const;
   // The throws the options leave: never the card just taken, nor, playing for undercuts, the
   // card that would go gin from a hand one card from it; and, keeping the cards that might help
@@ -71,6 +72,11 @@ int StrongDecision::OwnKnockMax() const {
     return 0;
   if (in_.options.underknock)
     return -1;
+  // A player that knocks as soon as it can knocks into our undercuts while we hold out, and a
+  // knock of ours gains less than waiting for gin or its knock does: against it we go out only
+  // with gin, from the first hand of a new opponent until its hands say otherwise.
+  if (in_.opponentKnocksEarly >= OpponentStyle::kPlainOdds)
+    return 0;
   return KnockLimit();
 }
 
@@ -237,7 +243,8 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
   deadline_ = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
   // While the odds of how the opponent goes out are plain (a new opponent's are, leaning to
   // knocking as soon as it can, until hands held long say otherwise), the playouts deal it that
-  // way and weigh the knock with the throws. Otherwise a throw is weighed against an opponent
+  // way and weigh the knock with the throws (against a knock-early player there is none: we
+  // play for gin). Otherwise a throw is weighed against an opponent
   // who goes out as soon as the limit allows, as our own playouts do: what a throw risks is
   // handing over the card that lets it knock, and what it gains is a hand that knocks sooner.
   // The knock is then weighed apart, against playing on as a race to gin, so that it is not made
