@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "engine/hand_evaluator.h"
 #include "engine/strong_search.h"
@@ -225,8 +226,9 @@ SearchOutcome MoveSearch::Run() {
 // Decides one move for the hand: take, draw or pass with ten cards; discard, knock or go gin
 // with eleven.
 SearchOutcome Engine::Search(const SearchInputs& inputs, RandomSource& random) {
+  const auto started = std::chrono::steady_clock::now();
   SearchOutcome outcome = MoveSearch(inputs, random).Run();
   if (inputs.options.strongEngine)
-    StrongSearch(inputs, static_cast<std::uint64_t>(random.Rand()), outcome);
+    StrongSearch(inputs, static_cast<std::uint64_t>(random.Rand()), outcome, started);
   return outcome;
 }

@@ -29,20 +29,26 @@ struct Option {
   double points = 0;
 };
 
+using Clock = std::chrono::steady_clock;
+
 class StrongDecision {
  public:
-  StrongDecision(const SearchInputs& in, std::uint64_t seed)
-      : in_(in), belief_(in), random_(seed), hand_(belief_.Mine()), aces_(belief_.GameAces()) {}
+  StrongDecision(const SearchInputs& in, std::uint64_t seed, Clock::time_point started)
+      : in_(in),
+        belief_(in),
+        random_(seed),
+        hand_(belief_.Mine()),
+        aces_(belief_.GameAces()),
+        deadline_(started + std::chrono::milliseconds(in.strongBudgetMs)) {}
 
   void Decide(SearchOutcome& outcome);
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   bool Shows(int position) const { return IsSet(in_.record, position); }
   int KnockLimit() const { return Shows(kKnockLimitZero) ? 0 : in_.knockLimit; }
-  // The most deadwood we go out with: the limit, 0 when playing for gin only, and below 0 when
-  // playing for undercuts only (then we never knock, and stay one card from gin).
+  // The most deadwood we go out with: the limit, 0 when playing for gin only or against an
+  // opponent plainly knocking as soon as it can, and below 0 when playing for undercuts only
+  // (then we never knock, and stay one card from gin).
   int OwnKnockMax() const;
   // The throws the options leave: never the card just taken, nor, playing for undercuts, the
   // card that would go gin from a hand one card from it; and, keeping the cards that might help
@@ -52,6 +58,9 @@ class StrongDecision {
   void ThrowOptions();
   // `knockAt`: where each seat goes out in the playouts, as PlayoutTable::knockAt.
   Option Weigh(std::vector<Option> options, std::array<int, 2> knockAt);
+  // Whether one more dealing, played out for every option, would end past the budget, as the
+  // longest dealing so far took; false until one was played and without a budget.
+  bool OutOfTime();
   Point CardPoint(int id) const;
   void Answer(const Option& best, SearchOutcome& outcome) const;
 
@@ -62,6 +71,9 @@ class StrongDecision {
   Aces aces_;
   int upcard_ = -1;
   Clock::time_point deadline_;
+  Clock::time_point lastLook_;
+  Clock::duration longest_{0};
+  bool dealt_ = false;
   std::vector<Option> options_;
   std::optional<Option> knock_;  // a knock within the limit, weighed against the best throw
 };
@@ -71,6 +83,11 @@ int StrongDecision::OwnKnockMax() const {
     return 0;
   if (in_.options.underknock)
     return -1;
+  // A player that knocks as soon as it can knocks into our undercuts while we hold out, and a
+  // knock of ours gains less than waiting for gin or its knock does: against it we go out only
+  // with gin, from the first hand of a new opponent until its hands say otherwise.
+  if (in_.opponentKnocksEarly >= OpponentStyle::kPlainOdds)
+    return 0;
   return KnockLimit();
 }
 
@@ -167,14 +184,13 @@ Option StrongDecision::Weigh(std::vector<Option> options, std::array<int, 2> kno
   table.knockAt = knockAt;
   table.aces = aces_;
   table.discarded = belief_.Pile();
-  bool dealt = false, outOfTime = false;
+  bool outOfTime = false;
   while (options.size() > 1 && !outOfTime) {
     const int samples = std::max(1, kRoundPlayouts / static_cast<int>(options.size()));
     for (int sample = 0; sample < samples; ++sample) {
-      outOfTime = in_.strongBudgetMs > 0 && dealt && Clock::now() >= deadline_;
+      outOfTime = OutOfTime();
       if (outOfTime)
         break;
-      dealt = true;
       belief_.Deal(random_, deal);
       table.hands = {hand_, deal.opponent};
       table.stock = deal.stock;
@@ -189,6 +205,20 @@ Option StrongDecision::Weigh(std::vector<Option> options, std::array<int, 2> kno
     options.resize(outOfTime ? 1 : (options.size() + 1) / 2);
   }
   return options.front();
+}
+
+bool StrongDecision::OutOfTime() {
+  if (in_.strongBudgetMs <= 0)
+    return false;
+  const Clock::time_point now = Clock::now();
+  if (!dealt_) {
+    dealt_ = true;
+    lastLook_ = now;
+    return false;
+  }
+  longest_ = std::max(longest_, now - lastLook_);
+  lastLook_ = now;
+  return now + longest_ >= deadline_;
 }
 
 Point StrongDecision::CardPoint(int id) const {
@@ -234,10 +264,10 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
     ThrowOptions();
   if (options_.empty())
     return;
-  deadline_ = Clock::now() + std::chrono::milliseconds(in_.strongBudgetMs);
   // While the odds of how the opponent goes out are plain (a new opponent's are, leaning to
   // knocking as soon as it can, until hands held long say otherwise), the playouts deal it that
-  // way and weigh the knock with the throws. Otherwise a throw is weighed against an opponent
+  // way and weigh the knock with the throws (against a knock-early player there is none: we
+  // play for gin). Otherwise a throw is weighed against an opponent
   // who goes out as soon as the limit allows, as our own playouts do: what a throw risks is
   // handing over the card that lets it knock, and what it gains is a hand that knocks sooner.
   // The knock is then weighed apart, against playing on as a race to gin, so that it is not made
@@ -261,6 +291,7 @@ void StrongDecision::Decide(SearchOutcome& outcome) {
 
 }  // namespace
 
-void StrongSearch(const SearchInputs& inputs, std::uint64_t seed, SearchOutcome& outcome) {
-  StrongDecision(inputs, seed).Decide(outcome);
+void StrongSearch(const SearchInputs& inputs, std::uint64_t seed, SearchOutcome& outcome,
+                  Clock::time_point started) {
+  StrongDecision(inputs, seed, started).Decide(outcome);
 }

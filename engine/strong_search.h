@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "engine/move_search.h"
@@ -11,5 +12,7 @@
 // the standard search reads them: aces high in its melds and points, going out only with gin,
 // never knocking and staying one card from gin to undercut, keeping the cards that might help
 // the opponent. The same inputs and seed give the same move when the search is bounded by
-// samples alone.
-void StrongSearch(const SearchInputs& inputs, std::uint64_t seed, SearchOutcome& outcome);
+// samples alone. Under a time budget, counted from `started` (when the whole decision began), it
+// plays no dealing that the longest one so far says would end past the budget.
+void StrongSearch(const SearchInputs& inputs, std::uint64_t seed, SearchOutcome& outcome,
+                  std::chrono::steady_clock::time_point started);

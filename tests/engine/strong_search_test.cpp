@@ -83,6 +83,23 @@ TEST(StrongSearch, WeighsAKnockBySamplingAndRepeatsForTheSameSeed) {
   }
 }
 
+// A knock on a single ace: against a player plainly knocking as soon as it can we hold out for
+// gin and its knock into our undercut; against one plainly holding out for gin we knock.
+TEST(StrongSearch, KnocksOnlyAgainstAPlayerNotKnockingEarly) {
+  const struct Case {
+    double knocksEarly;
+    bool knocks;
+  } cases[] = {{0.9, false}, {0.65, false}, {0.1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.knocksEarly);
+    SearchInputs in = Strong(Table("2S 3S 4S 5D 6D 7D 9H 9C 9S AH KC",
+                                   MakeRecord({kKnockButton, kBrightStrip, kStockPile})));
+    in.opponentKnocksEarly = c.knocksEarly;
+    for (const unsigned seed : {3u, 7u})
+      EXPECT_EQ(SearchOnce(in, seed).result0 == kKnock, c.knocks) << "seed " << seed;
+  }
+}
+
 // Eight throws go into the rounds of weighing; the round that keeps the better half must end on
 // a high card that breaks nothing, never on a card out of a meld.
 TEST(StrongSearch, WeighsTheThrowsDownToOneThatBreaksNoMeld) {
