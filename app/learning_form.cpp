@@ -17,8 +17,6 @@ constexpr int kEmblemReach = 30;
 // What the still-to-see line names at most.
 constexpr std::size_t kStillToSeeShown = 5;
 constexpr int kVirtualKeyLeftButton = 0x01;
-// A card table shows most of a hand where the hand's cards are.
-constexpr int kCardsOfATable = 10;
 
 std::string NameLabel(ShapeKind kind, char name) {
   if (kind == ShapeKind::kRank && name == 'T')
@@ -79,7 +77,7 @@ void LearningForm::FindGame() {
     return;
   }
   const CardsShown shown = CardsOnTable(capture.image, *proposed_, watch_->Scale());
-  if (shown.hand + shown.pile < kCardsOfATable)
+  if (!shown.OfACardTable())
     return;
   stage_ = Stage::kConfirmOrigin;
   const int reach = watch_->Scale().Length(kEmblemReach);

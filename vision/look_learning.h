@@ -38,6 +38,8 @@ std::optional<Point> FindHouse(const RgbImage& frame, GameScale scale);
 struct CardsShown {
   int hand = 0;
   bool pile = false;
+  // A card table shows most of a hand where the hand's cards are.
+  bool OfACardTable() const { return hand + pile >= 10; }
 };
 CardsShown CardsOnTable(const RgbImage& frame, Point origin, GameScale scale);
 

@@ -21,8 +21,6 @@ namespace {
 
 constexpr std::size_t kMaxNamesBytes = 1 << 20;
 constexpr int kMostScreenshots = 200;
-// A table is proposed where at least this many cards show at the table's origin.
-constexpr std::size_t kCardsOfATable = 10;
 const char kAdvice[] =
     "; take the screenshot with the browser's zoom at 100 % and give the display's scaling as "
     "--scale";
@@ -144,7 +142,7 @@ LearningScreen ScreenOf(const Screenshot& shot, GameScale scale, const ScreenSta
 bool ShowsCardTable(const Screenshot& shot, GameScale scale) {
   const LearningScreen screen = ScreenOf(shot, scale, FindScreenState("table"));
   const CardsShown shown = CardsOnTable(screen.frame, screen.origin, scale);
-  return static_cast<std::size_t>(shown.hand + shown.pile) >= kCardsOfATable;
+  return shown.OfACardTable();
 }
 
 // The look the folder holds already, whose shapes and pictures need no naming again.
